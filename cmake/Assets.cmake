@@ -1,0 +1,39 @@
+# Builds the asset folder beside the binary: JSON data and audio copied, every
+# SVG rasterised to PNG with rsvg-convert, the UI font copied from the system.
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(font_src /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
+set(font_bold_src /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+
+file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/data/*)
+file(GLOB_RECURSE audio_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/audio/*)
+file(GLOB_RECURSE svg_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/*.svg)
+
+set(asset_outputs)
+foreach(f ${data_files} ${audio_files})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/assets ${f})
+  set(out ${SPINDLE_ASSET_DIR}/${rel})
+  add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${out} DEPENDS ${f})
+  list(APPEND asset_outputs ${out})
+endforeach()
+foreach(f ${svg_files})
+  file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/assets ${f})
+  string(REGEX REPLACE "\\.svg$" ".png" rel_png ${rel})
+  set(out ${SPINDLE_ASSET_DIR}/${rel_png})
+  get_filename_component(out_dir ${out} DIRECTORY)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${out_dir}
+    COMMAND ${RSVG_CONVERT} -o ${out} ${f}
+    DEPENDS ${f})
+  list(APPEND asset_outputs ${out})
+endforeach()
+foreach(pair "${font_src}|DejaVuSans.ttf" "${font_bold_src}|DejaVuSans-Bold.ttf")
+  string(REPLACE "|" ";" parts ${pair})
+  list(GET parts 0 src)
+  list(GET parts 1 name)
+  if(EXISTS ${src})
+    set(out ${SPINDLE_ASSET_DIR}/fonts/${name})
+    add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${out} DEPENDS ${src})
+    list(APPEND asset_outputs ${out})
+  endif()
+endforeach()
+add_custom_target(spindle_assets ALL DEPENDS ${asset_outputs})

@@ -1,0 +1,27 @@
+#pragma once
+// Command-line settings of one run.
+#include <cstdint>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+namespace spindle {
+
+struct AppOptions {
+    bool headless = false;
+    uint64_t frames = 0;
+    uint64_t seed = 1;
+    std::string dataDir;
+    std::string scene;
+    bool fullscreen = false;
+    std::string screenshot;
+    int width = 540;
+    int height = 960;
+};
+
+// Adds the game's own flags (levels, bot, services) to the command line.
+void AddGameOptions(CLI::App& cli, AppOptions& opt);
+
+}  // namespace spindle

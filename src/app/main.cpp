@@ -1,0 +1,71 @@
+// Spindle: flags, the scene registry, start.
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/Scenes.h"
+#include "engine/app/Engine.h"
+#include "engine/app/Screenshot.h"
+#include "engine/app/SdlPlatform.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/storage/Paths.h"
+#include "engine/storage/PreferenceStore.h"
+
+int main(int argc, char** argv) {
+    spindle::AppOptions opt;
+    CLI::App cli{"Spindle: a wood-turning workshop game"};
+    cli.add_flag("--headless", opt.headless, "Run with no window (offscreen GL)");
+    cli.add_option("--frames", opt.frames, "Stop after N frames (0: run until closed)");
+    cli.add_option("--seed", opt.seed, "Random seed");
+    cli.add_option("--data-dir", opt.dataDir, "Folder for player data");
+    cli.add_option("--scene", opt.scene, "Scene to start in");
+    cli.add_flag("--fullscreen", opt.fullscreen, "Fullscreen window");
+    cli.add_option("--screenshot", opt.screenshot, "Write the last frame to this PNG");
+    cli.add_option("--width", opt.width, "Window width");
+    cli.add_option("--height", opt.height, "Window height");
+    spindle::AddGameOptions(cli, opt);
+    CLI11_PARSE(cli, argc, argv);
+
+    if (!opt.dataDir.empty()) engine::Paths::SetOverride(opt.dataDir);
+    engine::Paths::SetAssetRoot(SPINDLE_ASSET_DIR);
+    engine::Random::InitState(opt.seed);
+    engine::PreferenceStore::OpenDefault(engine::Paths::Join(engine::Paths::PersistentDataPath(), "prefs.db"));
+
+    engine::PlatformConfig pc;
+    pc.width = opt.width;
+    pc.height = opt.height;
+    pc.fullscreen = opt.fullscreen;
+    pc.headless = opt.headless;
+    std::unique_ptr<engine::Platform> platform;
+    try {
+        platform = std::make_unique<engine::SdlPlatform>(pc);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "spindle: %s\n", e.what());
+        return 1;
+    }
+    engine::Engine eng(std::move(platform));
+    spindle::RegisterScenes(eng, opt);
+
+    const std::string start = opt.scene.empty() ? spindle::StartScene() : opt.scene;
+    if (!engine::SceneManager::LoadScene(start)) return 2;
+    engine::SceneManager::ProcessPendingLoad();
+
+    if (!opt.screenshot.empty()) {
+        // Taken in the last frame, after the scene is drawn and before it is shown.
+        eng.AddPhaseHook(engine::FramePhase::Render, [&](float) {
+            if (opt.frames == 0 || engine::Time::FrameCount() < opt.frames) return;
+            auto& p = eng.GetPlatform();
+            if (!engine::Screenshot::CaptureFramebuffer(p.Width(), p.Height(), opt.screenshot))
+                std::fprintf(stderr, "spindle: could not write %s\n", opt.screenshot.c_str());
+        });
+        if (opt.frames == 0) opt.frames = 60;
+    }
+    const int rc = spindle::RunGame(eng, opt);
+    engine::PreferenceStore::CloseDefault();
+    return rc;
+}

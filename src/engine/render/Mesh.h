@@ -1,0 +1,68 @@
+#pragma once
+// Triangle mesh with its arrays on the CPU: positions, two UV channels,
+// normals, indices, bounds. The GPU copy is made lazily when drawn; a dynamic
+// mesh re-uploads in place when its arrays change.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Math.h"
+
+namespace engine {
+
+struct Bounds {
+    Vector3 center{0, 0, 0};
+    Vector3 extents{0, 0, 0};
+    Vector3 Min() const { return center - extents; }
+    Vector3 Max() const { return center + extents; }
+    Vector3 Size() const { return extents * 2.0f; }
+};
+
+class Mesh : public Object {
+public:
+    Mesh() = default;
+    ~Mesh() override;
+
+    // Empties every array (the GPU copy follows on the next draw).
+    void Clear();
+    void SetVertices(std::vector<Vector3> v);
+    void SetUV(int channel, std::vector<Vector2> uv);
+    void SetNormals(std::vector<Vector3> n);
+    void SetColors(std::vector<Color> c);
+    void SetTriangles(std::vector<int> indices);
+    // Per vertex, area-weighted from the triangles, normalised.
+    void RecalculateNormals();
+    void RecalculateBounds();
+    // Marks the mesh as updated often, so uploads reuse the GPU buffers.
+    void MarkDynamic() { dynamic_ = true; }
+    bool IsDynamic() const { return dynamic_; }
+
+    const std::vector<Vector3>& Vertices() const { return vertices_; }
+    const std::vector<Vector2>& UV(int channel = 0) const { return channel == 0 ? uv0_ : uv1_; }
+    const std::vector<Vector2>& UV2() const { return uv1_; }
+    const std::vector<Vector3>& Normals() const { return normals_; }
+    const std::vector<Color>& Colors() const { return colors_; }
+    const std::vector<int>& Triangles() const { return indices_; }
+    size_t VertexCount() const { return vertices_.size(); }
+    const Bounds& GetBounds() const { return bounds_; }
+
+    // Bumped on every change; the GPU side compares it with what it uploaded.
+    uint64_t Version() const { return version_; }
+    // GPU-side state, owned by the renderer (opaque here).
+    struct GpuState;
+    GpuState* gpu = nullptr;
+    static void (*releaseGpu)(GpuState*);
+
+private:
+    void Touch() { ++version_; }
+    std::vector<Vector3> vertices_;
+    std::vector<Vector2> uv0_, uv1_;
+    std::vector<Vector3> normals_;
+    std::vector<Color> colors_;
+    std::vector<int> indices_;
+    Bounds bounds_;
+    bool dynamic_ = false;
+    uint64_t version_ = 1;
+};
+
+}  // namespace engine
