@@ -8,10 +8,15 @@
 #include "engine/core/Tween.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 
-Engine::Engine(std::unique_ptr<Platform> platform) : platform_(std::move(platform)) { current_ = this; }
+Engine::Engine(std::unique_ptr<Platform> platform) : platform_(std::move(platform)) {
+    current_ = this;
+    // Rigid bodies integrate first in the physics phase, before any other hook.
+    AddPhaseHook(FramePhase::Physics, [](float dt) { Physics::Step(dt); });
+}
 
 Engine::~Engine() {
     World::Clear();
