@@ -34,7 +34,8 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
-    World::RegisterComponent(raw);
+    // Transforms have no per-frame work; keeping them out halves the passes.
+    if (raw != transform_) World::RegisterComponent(raw);
     if (!ActiveInHierarchy()) return;
     raw->awoken_ = true;
     raw->Awake();

@@ -77,7 +77,10 @@ void Sweep() {
 // whose awaited child has just finished.
 void Run(Entry& e, bool endOfFrame) {
     if (e.stopped || e.root.done()) return;
-    std::vector<Routine::Handle> chain{e.root};
+    // Reused between calls: Run never re-enters itself.
+    static std::vector<Routine::Handle> chain;
+    chain.clear();
+    chain.push_back(e.root);
     while (chain.back().promise().child && !chain.back().promise().child.done())
         chain.push_back(chain.back().promise().child);
     Routine::Handle leaf = chain.back();

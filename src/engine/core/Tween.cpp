@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -271,13 +272,18 @@ void Tweens::KillAll(bool complete) {
 
 int Tweens::Kill(const Object* target, bool complete) {
     if (!target) return 0;
+    // Killing a game object's tweens includes those on its transform.
+    uint64_t alsoId = 0;
+    if (const auto* go = dynamic_cast<const GameObject*>(target)) alsoId = go->transform()->InstanceId();
     int n = 0;
     const auto snapshot = Running();
-    for (auto& t : snapshot)
-        if (t->IsActive() && t->TargetId() == target->InstanceId()) {
+    for (auto& t : snapshot) {
+        if (!t->IsActive()) continue;
+        if (t->TargetId() == target->InstanceId() || (alsoId != 0 && t->TargetId() == alsoId)) {
             t->Kill(complete);
             ++n;
         }
+    }
     return n;
 }
 

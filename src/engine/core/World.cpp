@@ -13,6 +13,7 @@ struct State {
     std::vector<GameObject*> objects;  // creation order
     std::vector<Transform*> roots;
     std::vector<Component*> components;  // creation order; nulls swept at end of frame
+    std::vector<Component*> unstarted;   // not started yet, in creation order
     std::vector<GameObject*> destroyQueue;
     std::vector<Component*> componentQueue;
 };
@@ -33,7 +34,10 @@ void World::Register(GameObject* go) {
     S().owned.emplace_back(go);
     S().objects.push_back(go);
 }
-void World::RegisterComponent(Component* c) { S().components.push_back(c); }
+void World::RegisterComponent(Component* c) {
+    S().components.push_back(c);
+    S().unstarted.push_back(c);
+}
 void World::AddRoot(Transform* t) { S().roots.push_back(t); }
 void World::RemoveRoot(Transform* t) {
     auto& r = S().roots;
@@ -41,13 +45,17 @@ void World::RemoveRoot(Transform* t) {
 }
 
 void World::RunPendingStarts() {
-    const size_t n = S().components.size();
+    // Components that cannot start yet (inactive, disabled) wait for a later frame.
+    auto& s = S();
+    const size_t n = s.unstarted.size();
     for (size_t i = 0; i < n; ++i) {
-        Component* c = S().components[i];
+        Component* c = s.unstarted[i];
         if (!Runnable(c) || c->started_) continue;
         c->started_ = true;
+        s.unstarted[i] = nullptr;
         c->Start();
     }
+    s.unstarted.erase(std::remove(s.unstarted.begin(), s.unstarted.end(), nullptr), s.unstarted.end());
 }
 
 void World::RunUpdates() {
@@ -81,9 +89,10 @@ void World::QueueDestroy(Component* c) {
 }
 
 void World::Unlist(Component* c) {
-    auto& v = S().components;
-    auto it = std::find(v.begin(), v.end(), c);
-    if (it != v.end()) *it = nullptr;
+    for (auto* v : {&S().components, &S().unstarted}) {
+        auto it = std::find(v->begin(), v->end(), c);
+        if (it != v->end()) *it = nullptr;
+    }
 }
 
 void World::EndComponent(Component* c) {
