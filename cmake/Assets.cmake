@@ -1,15 +1,19 @@
-# Builds the asset folder beside the binary: JSON data and audio copied, every
-# SVG rasterised to PNG with rsvg-convert, the UI font copied from the system.
-find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+# Builds the asset folder beside the binary: JSON data copied, every SVG rasterised
+# to PNG with rsvg-convert (JSON notes beside the art copied too), the sounds
+# synthesised with sox, the UI font copied from the system.
+find_program(RSVG_CONVERT rsvg-convert)
+if(NOT RSVG_CONVERT)
+  message(FATAL_ERROR "rsvg-convert not found: run scripts/install-deps.sh (package librsvg2-bin)")
+endif()
 set(font_src /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 set(font_bold_src /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 
 file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/data/*)
-file(GLOB_RECURSE audio_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/audio/*)
+file(GLOB_RECURSE art_notes CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/*.json)
 file(GLOB_RECURSE svg_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/art/*.svg)
 
 set(asset_outputs)
-foreach(f ${data_files} ${audio_files})
+foreach(f ${data_files} ${art_notes})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/assets ${f})
   set(out ${SPINDLE_ASSET_DIR}/${rel})
   add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${out} DEPENDS ${f})
