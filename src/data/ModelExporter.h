@@ -1,0 +1,50 @@
+#pragma once
+// Writes a kept piece into its collection slot: the mesh as text and, once
+// the GPU has handed the pixels back, the painted surface as a PNG. A slot
+// is taken exactly when its folder exists.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+
+namespace engine {
+class Mesh;
+}
+
+namespace spindle {
+
+class ModelExporter {
+public:
+    // Separator between the five sections of the mesh text.
+    static constexpr const char* MESH_SECTION_SEPARATOR = "m|";
+
+    // "{persistent}/model/{slot}".
+    static std::string SlotFolderPath(int slot);
+    // "/model/{slot}/mesh_item.mesh" and "/model/{slot}/renderer_texture_item",
+    // relative to the persistent folder.
+    static std::string MeshRelativePath(int slot);
+    static std::string TextureRelativePath(int slot);
+    // The persistent folder joined with a relative path.
+    static std::string FullPath(std::string_view relativePath);
+    // The lowest slot whose folder does not exist; -1 when all are taken.
+    static int FindFreeSlot();
+
+    // Writes `mesh` as text under the persistent folder, replacing any file
+    // atomically. False when the file could not be written.
+    static bool SaveMesh(const engine::Mesh& mesh, std::string_view relativePath, std::string_view sectionSeparator);
+    // The whole mesh text: positions, uv0, uv1, normals, indices.
+    static std::string MeshToString(const engine::Mesh& mesh, std::string_view sectionSeparator);
+
+    // Section writers: each element's numbers followed by one space, elements
+    // joined by `elementSeparator`; indices joined by single spaces.
+    static std::string Vector3ArrToString(const std::vector<engine::Vector3>& values,
+                                          std::string_view elementSeparator);
+    static std::string Vector2ArrToString(const std::vector<engine::Vector2>& values,
+                                          std::string_view elementSeparator);
+    static std::string IntArrToString(const std::vector<int>& values);
+    // Creates the folder and replaces the file atomically.
+    static bool WriteStringToFile(std::string_view text, const std::string& fullPath);
+};
+
+}  // namespace spindle
