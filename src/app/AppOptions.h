@@ -19,6 +19,9 @@ struct AppOptions {
     std::string screenshot;
     int width = 540;
     int height = 960;
+    std::string ads;           // ad network stand-in settings
+    std::string remoteConfig;  // remote configuration file
+    bool offline = false;      // start with no network
 };
 
 // Adds the game's own flags (levels, bot, services) to the command line.

@@ -5,17 +5,21 @@
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/storage/Paths.h"
+#include "services/Services.h"
 
 namespace spindle {
 
 void AddGameOptions(CLI::App& cli, AppOptions& opt) {
-    (void)cli;
-    (void)opt;
+    cli.add_option("--ads", opt.ads, "Ad network stand-in: fill=0..1,latency=S,fail=1,inter=S,reward=S");
+    cli.add_option("--remote-config", opt.remoteConfig, "Remote configuration JSON file");
+    cli.add_flag("--offline", opt.offline, "Start with no network (F9 toggles it in a window)");
 }
 
 void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     (void)eng;
-    (void)opt;
+    Services::Configure({engine::Paths::PersistentDataPath(), opt.remoteConfig, opt.ads, opt.offline});
+    Services::EnsureCreated();
     engine::SceneManager::Register("Splash", 0, [] { engine::GameObject::Create("Splash"); });
 }
 

@@ -21,6 +21,9 @@ struct Touch {
 
 enum class PointerAction { Down, Move, Up };
 
+// Key codes as the platform reports them (SDL's values).
+enum Key : int { KeyEscape = 27, KeyBackspace = 8, KeyReturn = 13, KeyF9 = 0x40000042 };
+
 struct PointerEvent {
     int fingerId = 0;
     PointerAction action = PointerAction::Down;

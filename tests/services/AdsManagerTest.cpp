@@ -1,0 +1,113 @@
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "data/PrefManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/storage/PreferenceStore.h"
+#include "platform/ads/AdNetwork.h"
+#include "services/AdsManager.h"
+#include "support/EngineFixture.h"
+
+using namespace spindle;
+using platform::AdFormat;
+using platform::AdNetwork;
+
+namespace {
+
+class AdsManagerTest : public testing_support::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        dir = std::filesystem::temp_directory_path() / ("ads-test-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        engine::PreferenceStore::OpenDefault((dir / "prefs.db").string());
+        AdNetwork::Get().Reset();
+        platform::AdSettings s;
+        s.latency = 0;
+        AdNetwork::Get().Configure(s);
+        ads = engine::GameObject::Create("ads")->AddComponent<AdsManager>();
+        AdsManager::HasInternet = true;
+    }
+    void TearDown() override {
+        EngineTest::TearDown();
+        AdNetwork::Get().Reset();
+        engine::PreferenceStore::CloseDefault();
+        std::filesystem::remove_all(dir);
+    }
+    // Ticks until `pred` holds; the network answers from its own thread.
+    bool TickUntil(const std::function<bool()>& pred, int maxFrames = 600) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (pred()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Tick();
+        }
+        return pred();
+    }
+    void FinishTutorials() {
+        PrefManager::SetIsDoneShopTutorial(true);
+        PrefManager::SetIsDoneHiltTutorial(true);
+        PrefManager::SetIsDoneMissionTutorial(true);
+    }
+    std::filesystem::path dir;
+    AdsManager* ads = nullptr;
+};
+
+TEST_F(AdsManagerTest, BeforeTutorialsInterstitialClosesAtOnceButRewardedWorks) {
+    ads->InitSdk(true);
+    ASSERT_TRUE(TickUntil([&] { return ads->CanShowRewardAd(); }));
+    EXPECT_FALSE(AdNetwork::Get().IsReady(AdFormat::Interstitial));  // gated: never requested
+    int closed = 0;
+    ads->ShowInterAd(nullptr, [&] { ++closed; });
+    EXPECT_EQ(closed, 1);  // synchronously
+    int earned = 0;
+    ads->ShowRewardAd(nullptr, [&] { ++earned; });
+    EXPECT_EQ(earned, 0);  // only on the main thread, in a later frame
+    ASSERT_TRUE(TickUntil([&] { return earned == 1; }));
+}
+
+TEST_F(AdsManagerTest, TwoInterstitialsWithinTheIntervalShowAtMostOne) {
+    FinishTutorials();
+    ads->InitSdk(true);
+    ASSERT_TRUE(TickUntil([&] { return ads->HasAdSdkInitSucceeded(); }));
+    ads->RequestInterAd();
+    ASSERT_TRUE(TickUntil([&] { return AdNetwork::Get().IsReady(AdFormat::Interstitial); }));
+    int shown = 0, closed = 0;
+    ads->ShowInterAd([&] { ++shown; }, [&] { ++closed; });
+    ASSERT_TRUE(TickUntil([&] { return closed == 1; }));
+    EXPECT_EQ(shown, 1);
+    // The next one is requested after the close; even once it is ready the
+    // interval holds it back and the caller continues at once.
+    ASSERT_TRUE(TickUntil([&] { return AdNetwork::Get().IsReady(AdFormat::Interstitial); }));
+    ads->ShowInterAd([&] { ++shown; }, [&] { ++closed; });
+    ASSERT_TRUE(TickUntil([&] { return closed == 2; }));
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(AdsManagerTest, RewardWithoutAnAdShowsToastAndNoCallback) {
+    std::string toast;
+    AdsManager::ShowToast = [&](const std::string& t) { toast = t; };
+    int earned = 0;
+    ads->ShowRewardAd(nullptr, [&] { ++earned; });
+    Tick(5);
+    EXPECT_EQ(earned, 0);
+    EXPECT_EQ(toast, "Ad is not available at the moment");
+    AdsManager::ShowToast = nullptr;
+}
+
+TEST_F(AdsManagerTest, LosingTheConnectionOpensOfflinePanelAndRetriesTheStart) {
+    int offline = 0;
+    AdsManager::ShowOfflinePanel = [&] { ++offline; };
+    AdNetwork::Get().SetOnline(false);
+    ads->InitSdk(true);
+    Tick(10);
+    EXPECT_FALSE(ads->HasAdSdkInitSucceeded());
+    EXPECT_FALSE(AdsManager::HasInternet);
+    EXPECT_GT(offline, 0);
+    AdNetwork::Get().SetOnline(true);
+    ASSERT_TRUE(TickUntil([&] { return ads->HasAdSdkInitSucceeded(); }));
+    EXPECT_TRUE(AdsManager::HasInternet);
+    AdsManager::ShowOfflinePanel = nullptr;
+}
+
+}  // namespace
