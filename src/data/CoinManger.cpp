@@ -1,0 +1,84 @@
+#include "data/CoinManger.h"
+
+#include "engine/core/Random.h"
+#include "engine/core/Transform.h"
+
+namespace spindle {
+
+void CoinManger::PrepareCoin() {
+    // Coins destroyed by someone else no longer count.
+    const auto gone = [](const engine::Ref<engine::GameObject>& c) { return !c; };
+    std::erase_if(coinsQueue, gone);
+    std::erase_if(allCoins_, gone);
+    while (static_cast<int>(allCoins_.size()) < maxCoin) {
+        engine::GameObject* coin =
+            animateCoinTemplate ? animateCoinTemplate(transform()) : engine::GameObject::Create("Coin", transform());
+        if (!coin) break;
+        if (coin->transform()->Parent() != transform()) coin->transform()->SetParent(transform(), false);
+        coin->SetActive(false);
+        coinsQueue.emplace_back(coin);
+        allCoins_.emplace_back(coin);
+    }
+}
+
+void CoinManger::Animate(const engine::Vector3& startPosition, const engine::Vector3& targetPosition, int amount,
+                         std::function<void()> onComplete, bool isDelayComplete) {
+    if (amount <= 0) return;
+    auto flight = std::make_shared<Flight>();
+    flight->onComplete = std::move(onComplete);
+    flight->isDelayComplete = isDelayComplete;
+
+    std::vector<std::pair<engine::Ref<engine::GameObject>, float>> coins;
+    for (int i = 0; i < amount && !coinsQueue.empty(); ++i) {
+        engine::Ref<engine::GameObject> coin = coinsQueue.front();
+        coinsQueue.pop_front();
+        if (!coin) continue;
+        coins.emplace_back(coin, engine::Random::Range(minDuration, maxDuration));
+    }
+    // Completion waits for the coins that really fly. With none free the
+    // caller still gets its callback, so whatever it waits on goes on.
+    flight->launched = static_cast<int>(coins.size());
+    if (flight->launched == 0) {
+        Finish(flight);
+        return;
+    }
+
+    const engine::Ref<CoinManger> self(this);
+    for (auto& [coin, duration] : coins) {
+        engine::Transform* t = coin->transform();
+        coin->SetActive(true);
+        t->SetPosition(startPosition);
+        t->SetLocalScale(engine::Vector3(1.0f));
+        engine::Tweens::Scale(t, 0.5f, duration);
+        const engine::Vector3 to(targetPosition.x, targetPosition.y, t->Position().z);
+        engine::Tweens::Move(t, to, duration)->SetEase(easeType).OnComplete([self, coin, flight] {
+            if (CoinManger* m = self.Get()) m->Land(coin, flight);
+        });
+    }
+}
+
+void CoinManger::Land(const engine::Ref<engine::GameObject>& coin, const std::shared_ptr<Flight>& flight) {
+    if (PlayCollectedCoinSound) PlayCollectedCoinSound(COLLECTED_COIN_VOLUME);
+    if (coin) {
+        coin->SetActive(false);
+        coinsQueue.push_back(coin);
+    }
+    if (++flight->arrived == flight->launched) Finish(flight);
+}
+
+void CoinManger::Finish(const std::shared_ptr<Flight>& flight) {
+    if (!flight->onComplete) return;
+    if (!flight->isDelayComplete) {
+        flight->onComplete();
+        return;
+    }
+    engine::Tweens::DelayedCall(DELAYED_COMPLETE_SECONDS, flight->onComplete)->SetTarget(this);
+}
+
+void CoinManger::OnDestroy() {
+    // The coins go with this object; their tweens end quietly, as does a
+    // pending delayed callback.
+    engine::Tweens::Kill(this, false);
+}
+
+}  // namespace spindle
