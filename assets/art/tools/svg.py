@@ -150,6 +150,19 @@ class Doc:
         )
         return "url(#%s)" % ident
 
+    def outline(self, radius=3, ident=None):
+        """Outer outline around a whole composite (for art drawn at a reduced scale)."""
+        ident = ident or ("ol_%s" % f(radius)).replace(".", "_")
+        self.define(
+            ident,
+            '<filter id="%s" x="-20%%" y="-20%%" width="140%%" height="140%%">'
+            '<feMorphology in="SourceAlpha" operator="dilate" radius="%s" result="d"/>'
+            '<feFlood flood-color="%s"/><feComposite in2="d" operator="in" result="o"/>'
+            '<feMerge><feMergeNode in="o"/><feMergeNode in="SourceGraphic"/></feMerge></filter>'
+            % (ident, f(radius), OUTLINE),
+        )
+        return "url(#%s)" % ident
+
     def blur(self, std, ident=None):
         ident = ident or ("bl_%s" % f(std)).replace(".", "_")
         self.define(
