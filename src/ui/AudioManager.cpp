@@ -1,0 +1,73 @@
+#include "ui/AudioManager.h"
+
+#include "data/PrefManager.h"
+#include "platform/device/Device.h"
+
+namespace spindle {
+
+bool AudioManager::IsSoundEnable() const { return PrefManager::GetBool(PrefManager::KEY_IS_ENABLE_SOUND, true); }
+bool AudioManager::IsMusicEnable() const { return PrefManager::GetBool(PrefManager::KEY_IS_ENABLE_MUSIC, true); }
+bool AudioManager::IsVibrateEnable() const { return PrefManager::GetBool(PrefManager::KEY_IS_ENABLE_VIBRATE, false); }
+
+void AudioManager::SetIsSoundEnable(bool value) {
+    if (value == IsSoundEnable()) return;
+    MutedSound(!value);
+    PrefManager::SetBool(PrefManager::KEY_IS_ENABLE_SOUND, value);
+}
+
+void AudioManager::SetIsMusicEnable(bool value) {
+    if (value == IsMusicEnable()) return;
+    MutedMusic(!value);
+    PrefManager::SetBool(PrefManager::KEY_IS_ENABLE_MUSIC, value);
+}
+
+void AudioManager::SetIsVibrateEnable(bool value) {
+    if (value == IsVibrateEnable()) return;
+    PrefManager::SetBool(PrefManager::KEY_IS_ENABLE_VIBRATE, value);
+}
+
+void AudioManager::MutedSound(bool isMute) {
+    if (soundSource) soundSource->SetMute(isMute);
+    if (cravingSoundSource) cravingSoundSource->SetMute(isMute);
+}
+
+void AudioManager::MutedMusic(bool isMute) {
+    engine::AudioSource* music = bgMusicSource.Get();
+    if (!music) return;
+    if (isMute) {
+        if (music->IsPlaying()) music->Pause();
+    } else if (!music->IsPlaying()) {
+        music->Play();  // a paused source resumes where it was
+    }
+}
+
+void AudioManager::PlaySound(const std::shared_ptr<engine::AudioClip>& clip, float volume) {
+    if (soundSource && clip) soundSource->PlayOneShot(clip, volume);
+}
+
+void AudioManager::StopSound() {
+    if (soundSource) soundSource->Stop();
+}
+
+// A missing cutting-sound source is a scene mistake; the tools still cut, silently.
+void AudioManager::PlayCravingSound() {
+    if (cravingSoundSource) cravingSoundSource->Play();
+}
+
+void AudioManager::StopCravingSound() {
+    if (cravingSoundSource) cravingSoundSource->Stop();
+}
+
+void AudioManager::PlayBackgroundMusic() {
+    if (bgMusicSource && IsMusicEnable()) bgMusicSource->Play();
+}
+
+void AudioManager::StopBackgroundMusic() {
+    if (bgMusicSource && bgMusicSource->IsPlaying()) bgMusicSource->Stop();
+}
+
+void AudioManager::Vibrate() {
+    if (IsVibrateEnable()) Device::Vibrate();
+}
+
+}  // namespace spindle

@@ -1,0 +1,67 @@
+#pragma once
+// The one sound service: one-shot effects (clicks, coins, customer voices),
+// the lathe tools' looping cutting sound, the home music and the device
+// vibration, under three switches kept in the preferences (sound and music on,
+// vibration off on a fresh install). Muting sound mutes the cutting sound too.
+// Lifecycle: Awake (Singleton: the first instance wins and applies the sound
+// switch to its effect sources). Build it on an inactive object, set the
+// sources, then activate it, so that it wakes with its scene data in place.
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Ref.h"
+#include "ui/Singleton.h"
+
+namespace spindle {
+
+class AudioManager : public Singleton<AudioManager> {
+public:
+    // Volumes the callers use.
+    static constexpr float CLICK_VOLUME = 0.4f;
+    static constexpr float COIN_VOLUME = 0.4f;
+    static constexpr float VOICE_VOLUME = 0.4f;
+
+    // Scene data.
+    engine::Ref<engine::AudioSource> soundSource;         // one-shot effects
+    engine::Ref<engine::AudioSource> bgMusicSource;       // home music (clip and loop set in the scene)
+    engine::Ref<engine::AudioSource> cravingSoundSource;  // tools' cutting sound (clip and loop set in the scene)
+    std::shared_ptr<engine::AudioClip> clickSound;
+    std::shared_ptr<engine::AudioClip> collectedCoinSound;
+
+    // The switches, read from the preferences each time.
+    bool IsSoundEnable() const;
+    bool IsMusicEnable() const;
+    bool IsVibrateEnable() const;
+    // Each setter acts and stores only when the value changes.
+    void SetIsSoundEnable(bool value);
+    void SetIsMusicEnable(bool value);
+    void SetIsVibrateEnable(bool value);
+
+    // Mutes or unmutes the effect and cutting-sound sources.
+    void MutedSound(bool isMute);
+    // Muting pauses the music if it plays; unmuting plays (or resumes) it.
+    void MutedMusic(bool isMute);
+
+    // Plays `clip` once on the effect source; overlapping one-shots mix.
+    void PlaySound(const std::shared_ptr<engine::AudioClip>& clip, float volume);
+    void PlayButtonClickSound() { PlaySound(clickSound, CLICK_VOLUME); }
+    void StopSound();
+    void PlayCravingSound();
+    void StopCravingSound();
+    // Starts the music when the music switch is on.
+    void PlayBackgroundMusic();
+    void StopBackgroundMusic();
+    // The short standard vibration, when the vibration switch is on.
+    void Vibrate();
+
+    // The click of every button: a no-op when the service is not in the scene.
+    static void ButtonClick() {
+        if (AudioManager* a = Instance()) a->PlayButtonClickSound();
+    }
+
+protected:
+    void OnInit() override { MutedSound(!IsSoundEnable()); }
+};
+
+}  // namespace spindle
