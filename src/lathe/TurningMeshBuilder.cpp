@@ -1,0 +1,114 @@
+#include "lathe/TurningMeshBuilder.h"
+
+#include "engine/core/GameObject.h"
+#include "lathe/SinCosTable.h"
+
+namespace spindle {
+
+namespace {
+
+// Collects one ring per smooth edge vertex and two per sharp corner.
+void CollectRings(const std::vector<Vector2>& e, std::vector<TurningMeshBuilder::EdgeVertexProp>& rings) {
+    const int count = static_cast<int>(e.size());
+    rings.clear();
+    rings.push_back({MathExtension::CrossWithNormalization(e[1] - e[0]), 0, 0});
+    for (int i = 1; i <= count - 2; ++i) {
+        const Vector2 in = e[static_cast<size_t>(i)] - e[static_cast<size_t>(i - 1)];
+        const Vector2 out = e[static_cast<size_t>(i + 1)] - e[static_cast<size_t>(i)];
+        const bool sharp = glm::dot(in, out) < 0.75f &&
+                           MathExtension::NormalizeOutLength(in) + MathExtension::NormalizeOutLength(out) > 0.5f;
+        rings.push_back({MathExtension::Cross(in), i, 0});
+        if (sharp) rings.push_back({MathExtension::Cross(out), i, 1});
+    }
+    rings.push_back(
+        {MathExtension::CrossWithNormalization(e[static_cast<size_t>(count - 1)] - e[static_cast<size_t>(count - 2)]),
+         count - 1, 0});
+}
+
+}  // namespace
+
+void TurningMeshBuilder::Awake() {
+    auto* c = GetComponent<TurningController>();
+    controller = c;
+    mesh = std::make_shared<engine::Mesh>();
+    mesh->MarkDynamic();
+    if (c) {
+        engine::Ref<TurningMeshBuilder> self(this);
+        listener = c->AddPostShapeChangeAction([self] {
+            if (self) self->UpdateMesh();
+        });
+        SinCosTable::Calculate(c->circumferenceSegmentCount);
+    }
+}
+
+void TurningMeshBuilder::OnDestroy() {
+    if (controller) controller->RemovePostShapeChangeAction(listener);
+}
+
+void TurningMeshBuilder::UpdateMesh() {
+    if (!controller) return;
+    const Vector3 local = transform()->LocalPosition();
+    Build(*mesh, controller->Edge(), local.x, local.y, controller->width, controller->height,
+          controller->circumferenceSegmentCount, rings);
+}
+
+void TurningMeshBuilder::Build(engine::Mesh& mesh, const std::vector<Vector2>& e, float x0, float y0, float width,
+                               float height, int n, std::vector<EdgeVertexProp>& rings) {
+    mesh.Clear();
+    if (e.size() < 2) return;
+    // The table keeps the size of its first fill; never read past it.
+    if (n < 0 || n + 1 > SinCosTable::Count()) return;
+    CollectRings(e, rings);
+    const int ringCount = static_cast<int>(rings.size());
+    const int stride = n + 1;
+    const size_t vertexCount = static_cast<size_t>(ringCount * stride + 2 * n + 4);
+    std::vector<Vector3> positions(vertexCount);
+    std::vector<Vector2> uv0(vertexCount), uv1(vertexCount, Vector2(0, 0));
+    std::vector<int> triangles;
+    triangles.reserve(static_cast<size_t>(6 * n) * e.size());
+    const float* sinv = SinCosTable::sinValues.data();
+    const float* cosv = SinCosTable::cosValues.data();
+    const float invN = 1.0f / static_cast<float>(n);
+
+    for (int k = 0; k < ringCount; ++k) {
+        const Vector2 p = e[static_cast<size_t>(rings[static_cast<size_t>(k)].edgeIndex)];
+        const float r = p.y - y0;
+        const float u = ((p.x - e[0].x) / width) * 0.8f + 0.1f;
+        const bool joins = k >= 1 && rings[static_cast<size_t>(k)].skip == 0;
+        for (int idx = 0; idx <= n; ++idx) {
+            const int j = k * stride + idx;
+            positions[static_cast<size_t>(j)] = {p.x - x0, r * sinv[idx], r * cosv[idx]};
+            uv0[static_cast<size_t>(j)] = {u, (static_cast<float>(idx) * invN) * 0.8f};
+            uv1[static_cast<size_t>(j)] = {0.0f, r / height};
+            if (joins && idx < n) { triangles.insert(triangles.end(), {j, j + 1, j - n - 1, j - n - 1, j + 1, j - n}); }
+        }
+    }
+
+    // End caps: fans from a centre on the axis to copies of the first and
+    // last rings, with their own texture discs.
+    const int c0 = ringCount * stride;
+    const int c1 = c0 + n + 2;
+    const int lastRing = (ringCount - 1) * stride;
+    positions[static_cast<size_t>(c0)] = {e.front().x - x0, 0, 0};
+    uv0[static_cast<size_t>(c0)] = {0.1f, 0.9f};
+    positions[static_cast<size_t>(c1)] = {e.back().x - x0, 0, 0};
+    uv0[static_cast<size_t>(c1)] = {0.9f, 0.9f};
+    for (int idx = 0; idx <= n; ++idx) {
+        const size_t a = static_cast<size_t>(c0 + 1 + idx), b = static_cast<size_t>(c1 + 1 + idx);
+        positions[a] = positions[static_cast<size_t>(idx)];
+        uv0[a] = {0.1f + 0.09f * cosv[idx], 0.9f + 0.09f * sinv[idx]};
+        positions[b] = positions[static_cast<size_t>(lastRing + idx)];
+        uv0[b] = {0.9f + 0.09f * cosv[idx], 0.9f + 0.09f * sinv[idx]};
+        uv1[a] = uv1[b] = {0.0f, 0.0f};
+    }
+    for (int idx = 0; idx < n; ++idx) triangles.insert(triangles.end(), {c0, c0 + 1 + idx, c0 + 2 + idx});
+    for (int idx = 0; idx < n; ++idx) triangles.insert(triangles.end(), {c1, c1 + 2 + idx, c1 + 1 + idx});
+
+    mesh.SetVertices(std::move(positions));
+    mesh.SetUV(0, std::move(uv0));
+    mesh.SetUV(1, std::move(uv1));
+    mesh.SetTriangles(std::move(triangles));
+    mesh.RecalculateNormals();
+}
+
+}  // namespace spindle
