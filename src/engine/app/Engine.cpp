@@ -9,6 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/FrameRenderer.h"
 
 namespace engine {
 
@@ -16,6 +17,10 @@ Engine::Engine(std::unique_ptr<Platform> platform) : platform_(std::move(platfor
     current_ = this;
     // Rigid bodies integrate first in the physics phase, before any other hook.
     AddPhaseHook(FramePhase::Physics, [](float dt) { Physics::Step(dt); });
+    // The frame renderer draws first in the render phase, so later hooks (screenshots) see the whole frame.
+    AddPhaseHook(FramePhase::Render, [this](float) {
+        FrameRenderer::RenderFrame(platform_->Width(), platform_->Height(), Time::FrameCount());
+    });
 }
 
 Engine::~Engine() {

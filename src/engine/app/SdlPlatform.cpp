@@ -6,6 +6,8 @@
 #include <string>
 
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Screen.h"
 
 namespace engine {
 
@@ -30,11 +32,16 @@ SdlPlatform::SdlPlatform(const PlatformConfig& config) : headless_(config.headle
     if (!context_) throw std::runtime_error(std::string("no OpenGL ES 3.0 context: ") + SDL_GetError());
     SDL_GL_SetSwapInterval(headless_ ? 0 : 1);
     SDL_GL_GetDrawableSize(window_, &width_, &height_);
+    Screen::SetSize(width_, height_);
+    Graphics::OnContextCreated();
     lastCounter_ = SDL_GetPerformanceCounter();
 }
 
 SdlPlatform::~SdlPlatform() {
-    if (context_) SDL_GL_DeleteContext(context_);
+    if (context_) {
+        Graphics::OnContextLost();
+        SDL_GL_DeleteContext(context_);
+    }
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }

@@ -50,7 +50,7 @@ public:
     uint64_t Version() const { return version_; }
     // GPU-side state, owned by the renderer (opaque here).
     struct GpuState;
-    GpuState* gpu = nullptr;
+    mutable GpuState* gpu = nullptr;
     static void (*releaseGpu)(GpuState*);
 
 private:

@@ -1,0 +1,41 @@
+#pragma once
+// PNG encoding and decoding of RGBA8 images.
+//
+// Pixel orientation, everywhere in the engine: CPU pixel arrays hold rows
+// bottom first (row 0 is v = 0, the bottom of the picture), as GL textures,
+// render targets and read-back do. Image files hold rows top first, so the
+// codec flips on the way in and out. Nothing else flips rows anywhere.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Straight (not premultiplied) RGBA8, rows bottom first.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> rgba;
+    bool Empty() const { return width <= 0 || height <= 0; }
+    // Texel (x, y) with y counted from the bottom row.
+    const uint8_t* At(int x, int y) const { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+    uint8_t* At(int x, int y) { return &rgba[(static_cast<size_t>(y) * width + x) * 4]; }
+};
+
+class ImageCodec {
+public:
+    // PNG bytes of `image`; empty on failure.
+    static std::vector<uint8_t> EncodePng(const Image& image);
+    static std::vector<uint8_t> EncodePng(int width, int height, const uint8_t* rgbaBottomUp);
+    // Any PNG (or other stb-readable) bytes to RGBA8; nothing when they do not decode.
+    static std::optional<Image> DecodePng(const uint8_t* bytes, size_t size);
+    static std::optional<Image> DecodePng(const std::vector<uint8_t>& bytes) {
+        return DecodePng(bytes.data(), bytes.size());
+    }
+    // File helpers; the write creates the parent folder and replaces the file.
+    static bool WritePngFile(const std::string& path, const Image& image);
+    static std::optional<Image> ReadPngFile(const std::string& path);
+};
+
+}  // namespace engine

@@ -1,0 +1,65 @@
+#pragma once
+// Base of everything the frame renderer draws for a camera: mesh renderers,
+// sprites, particles, skeleton characters. Opaque renderers (queue below
+// 2500) draw first, by queue; then transparent ones by sorting layer, sorting
+// order and distance, far to near. Ties keep the order renderers were enabled.
+// Lifecycle: OnEnable / OnDisable list and unlist it for the frame renderer.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+class Camera;
+class Material;
+
+// What a renderer draws with.
+struct RenderContext {
+    Camera* camera = nullptr;
+    Matrix4x4 view{1.0f};
+    Matrix4x4 projection{1.0f};
+    Vector3 cameraPosition{0};
+    Vector3 cameraForward{0, 0, 1};
+};
+
+class Renderer : public Component {
+public:
+    ~Renderer() override;
+
+    int sortingOrder = 0;
+    int sortingLayer = 0;
+
+    // Draw order queue (RenderQueue::Geometry for opaque, Transparent for blended).
+    virtual int Queue() const;
+    // World-space bounds (sorting and visibility; an empty box at the object by default).
+    virtual Bounds WorldBounds() const;
+    // Draws itself for the camera in `ctx`. Sprite-like renderers add quads to
+    // SpriteBatch; others set a pass and call Graphics::DrawMeshNow.
+    virtual void Draw(const RenderContext& ctx) = 0;
+
+    // Materials, shared with whoever else holds them.
+    const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials_; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> m) { materials_ = std::move(m); }
+    std::shared_ptr<Material> SharedMaterial() const { return materials_.empty() ? nullptr : materials_[0]; }
+    void SetSharedMaterial(std::shared_ptr<Material> m);
+    // This renderer's own copy of its first material, made on first use
+    // (changing it touches no one else).
+    std::shared_ptr<Material> GetMaterial();
+
+    // Enabled renderers on active objects, in the order they were enabled.
+    static const std::vector<Renderer*>& All();
+    // Changes whenever a renderer is listed or unlisted.
+    static uint64_t ListVersion();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    std::vector<std::shared_ptr<Material>> materials_;
+    bool ownsInstance_ = false;
+};
+
+}  // namespace engine

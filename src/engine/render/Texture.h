@@ -1,0 +1,88 @@
+#pragma once
+// Textures: the common base, and Texture2D (pixels kept on the CPU, uploaded
+// when first used and again after they change). Rows are bottom first; see
+// ImageCodec.h for the orientation rule.
+#include <algorithm>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/math/Math.h"
+#include "engine/render/ImageCodec.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class TextureWrapMode { Repeat, Clamp, Mirror };
+
+class Texture : public Object {
+public:
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    Vector2 TexelSize() const { return {1.0f / std::max(width_, 1), 1.0f / std::max(height_, 1)}; }
+    FilterMode GetFilterMode() const { return filter_; }
+    void SetFilterMode(FilterMode f);
+    TextureWrapMode GetWrapMode() const { return wrap_; }
+    void SetWrapMode(TextureWrapMode w);
+    const std::string& Name() const override { return name_; }
+    void SetName(std::string n) { name_ = std::move(n); }
+
+    // The GL texture, uploaded or created first if needed; 0 without a device.
+    virtual unsigned NativeHandle() = 0;
+
+protected:
+    Texture(int w, int h) : width_(w), height_(h) {}
+    // Applies filter and wrap to the texture bound to GL_TEXTURE_2D.
+    void ApplySampler(bool hasMips);
+    int width_ = 0, height_ = 0;
+    FilterMode filter_ = FilterMode::Bilinear;
+    TextureWrapMode wrap_ = TextureWrapMode::Repeat;
+    bool samplerDirty_ = true;
+    std::string name_;
+};
+
+class Texture2D : public Texture {
+public:
+    // Transparent black pixels.
+    Texture2D(int width, int height, bool mipChain = false);
+    explicit Texture2D(Image image, bool mipChain = false);
+    ~Texture2D() override;
+    // Decoded from a PNG file; nullptr when it cannot be read.
+    static std::shared_ptr<Texture2D> FromFile(const std::string& path, bool mipChain = false);
+
+    // Replaces the pixels with the decoded PNG (the texture takes its size); false leaves it unchanged.
+    bool LoadImage(const std::vector<uint8_t>& pngBytes);
+    // Resizes; the pixels become transparent black.
+    void Reinitialize(int width, int height);
+
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, const Color& c);
+    // Writes a w x h block of RGBA8 (rows bottom first) at (x, y); clipped to the texture.
+    void SetPixels(int x, int y, int w, int h, const uint8_t* rgba);
+    // The CPU copy. After a device-side write into this texture (CopyTexture) it is stale.
+    const Image& GetImage() const { return image_; }
+    bool CpuCopyCurrent() const { return cpuCurrent_; }
+    // Fills the colour of fully transparent texels from their opaque neighbours,
+    // so bilinear filtering does not darken the edges of cut-out art.
+    void BleedTransparentEdges(int passes = 4);
+
+    // Uploads pending pixel changes now (otherwise done at the next use).
+    void Apply();
+    unsigned NativeHandle() override;
+    // Engine use: a device-side write made the CPU copy stale.
+    void MarkGpuWritten() { cpuCurrent_ = false; }
+
+private:
+    void MarkDirty(int x, int y, int w, int h);
+    Image image_;
+    bool mips_ = false;
+    bool cpuCurrent_ = true;
+    unsigned tex_ = 0;
+    uint64_t generation_ = 0;
+    bool allocated_ = false;
+    int dirtyX0_ = 0, dirtyY0_ = 0, dirtyX1_ = 0, dirtyY1_ = 0;  // pending upload region, empty when x1 <= x0
+};
+
+}  // namespace engine
