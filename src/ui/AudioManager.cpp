@@ -5,19 +5,19 @@
 
 namespace spindle {
 
-bool AudioManager::IsSoundEnable() const { return PrefManager::GetBool(PrefManager::KEY_IS_ENABLE_SOUND, true); }
-bool AudioManager::IsMusicEnable() const { return PrefManager::GetBool(PrefManager::KEY_IS_ENABLE_MUSIC, true); }
-bool AudioManager::IsVibrateEnable() const { return PrefManager::GetBool(PrefManager::KEY_IS_ENABLE_VIBRATE, false); }
+bool AudioManager::IsSoundEnable() { return PrefManager::GetBool(PrefManager::KEY_IS_ENABLE_SOUND, true); }
+bool AudioManager::IsMusicEnable() { return PrefManager::GetBool(PrefManager::KEY_IS_ENABLE_MUSIC, true); }
+bool AudioManager::IsVibrateEnable() { return PrefManager::GetBool(PrefManager::KEY_IS_ENABLE_VIBRATE, false); }
 
 void AudioManager::SetIsSoundEnable(bool value) {
     if (value == IsSoundEnable()) return;
-    MutedSound(!value);
+    if (AudioManager* self = Instance()) self->MutedSound(!value);
     PrefManager::SetBool(PrefManager::KEY_IS_ENABLE_SOUND, value);
 }
 
 void AudioManager::SetIsMusicEnable(bool value) {
     if (value == IsMusicEnable()) return;
-    MutedMusic(!value);
+    if (AudioManager* self = Instance()) self->MutedMusic(!value);
     PrefManager::SetBool(PrefManager::KEY_IS_ENABLE_MUSIC, value);
 }
 

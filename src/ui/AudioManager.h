@@ -30,13 +30,13 @@ public:
     std::shared_ptr<engine::AudioClip> collectedCoinSound;
 
     // The switches, read from the preferences each time.
-    bool IsSoundEnable() const;
-    bool IsMusicEnable() const;
-    bool IsVibrateEnable() const;
-    // Each setter acts and stores only when the value changes.
-    void SetIsSoundEnable(bool value);
-    void SetIsMusicEnable(bool value);
-    void SetIsVibrateEnable(bool value);
+    static bool IsSoundEnable();
+    static bool IsMusicEnable();
+    static bool IsVibrateEnable();
+    // Each setter acts on the live service (if any) and stores, only when the value changes.
+    static void SetIsSoundEnable(bool value);
+    static void SetIsMusicEnable(bool value);
+    static void SetIsVibrateEnable(bool value);
 
     // Mutes or unmutes the effect and cutting-sound sources.
     void MutedSound(bool isMute);

@@ -1,6 +1,9 @@
 #include <stdexcept>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "ui/LoadingPanel.h"
+#include "ui/PanelAnimations.h"
 #include "ui/PanelOffline.h"
 #include "ui/SharedUIManager.h"
 #include "ui/TutorialPanel.h"
@@ -54,6 +57,25 @@ TEST_F(SharedPanelsTest, TutorialSwitchesItsBackgroundAndHand) {
     t->EnableTutorial(true);
     EXPECT_TRUE(t->bgImgObj->ActiveSelf());
     EXPECT_TRUE(t->handImgObj->ActiveSelf());
+}
+
+TEST_F(SharedPanelsTest, LoadingPanelSpeedDrivesItsAnimator) {
+    auto* go = GameObject::Create("Loading");
+    auto* panel = go->AddComponent<LoadingPanel>();
+    EXPECT_FLOAT_EQ(panel->Speed(), 1.0f);
+    panel->SetSpeed(3);  // no animator: nothing to drive
+    auto* anim = go->AddComponent<Animator>();
+    anim->SetController(PanelAnimations::Fade());
+    panel->anim = anim;
+    go->SetActive(false);
+    panel->SetSpeed(2);
+    EXPECT_FLOAT_EQ(anim->Speed(), 2.0f);
+    EXPECT_FLOAT_EQ(panel->Speed(), 2.0f);
+    // The 0.25 s fade at double speed is done in about 0.125 s.
+    bool shown = false;
+    panel->Show(true, [&] { shown = true; });
+    Tick(9);
+    EXPECT_TRUE(shown);
 }
 
 }  // namespace
