@@ -61,13 +61,13 @@ bool NoneOrOnePerVertex(const std::vector<T>& values, size_t vertexCount) {
 
 }  // namespace
 
-std::unique_ptr<engine::Mesh> ModelImporter::GetMesh(std::string_view relativePath, std::string_view sectionSeparator) {
+std::shared_ptr<engine::Mesh> ModelImporter::GetMesh(std::string_view relativePath, std::string_view sectionSeparator) {
     const auto text = ReadStringFromFile(ModelExporter::FullPath(relativePath));
     if (!text) return nullptr;
     return MeshFromString(*text, sectionSeparator);
 }
 
-std::unique_ptr<engine::Mesh> ModelImporter::MeshFromString(std::string_view text, std::string_view sectionSeparator) {
+std::shared_ptr<engine::Mesh> ModelImporter::MeshFromString(std::string_view text, std::string_view sectionSeparator) {
     if (sectionSeparator.empty()) return nullptr;
     const std::vector<std::string_view> sections = Split(text, sectionSeparator);
     if (sections.size() != 5) return nullptr;
@@ -86,7 +86,7 @@ std::unique_ptr<engine::Mesh> ModelImporter::MeshFromString(std::string_view tex
     for (int index : *triangles)
         if (index < 0 || static_cast<size_t>(index) >= n) return nullptr;
 
-    auto mesh = std::make_unique<engine::Mesh>();
+    auto mesh = std::make_shared<engine::Mesh>();
     mesh->SetVertices(std::move(*vertices));
     mesh->SetUV(0, std::move(*uv0));
     mesh->SetUV(1, std::move(*uv1));

@@ -23,11 +23,11 @@ public:
 
     // A new mesh from the file under the persistent folder; null when it is
     // missing or not a valid mesh text.
-    static std::unique_ptr<engine::Mesh> GetMesh(std::string_view relativePath, std::string_view sectionSeparator);
+    static std::shared_ptr<engine::Mesh> GetMesh(std::string_view relativePath, std::string_view sectionSeparator);
     // The mesh of a whole mesh text; null when malformed: not five sections,
     // unreadable numbers, uv or normal counts other than none or one per
     // vertex, or triangles that are incomplete or name a missing vertex.
-    static std::unique_ptr<engine::Mesh> MeshFromString(std::string_view text, std::string_view sectionSeparator);
+    static std::shared_ptr<engine::Mesh> MeshFromString(std::string_view text, std::string_view sectionSeparator);
 
     // Section readers; an empty section is an empty array, nullopt when malformed.
     static std::optional<std::vector<engine::Vector3>> StringToVector3Arr(std::string_view text,

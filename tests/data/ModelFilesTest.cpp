@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <clocale>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -16,6 +17,8 @@
 #include "data/ModelImporter.h"
 #include "data/NumberText.h"
 #include "engine/render/Mesh.h"
+#include "lathe/SinCosTable.h"
+#include "lathe/TurningMeshBuilder.h"
 
 namespace spindle {
 namespace {
@@ -80,6 +83,30 @@ TEST_F(ModelFilesTest, MeshRoundTripsThroughItsSlot) {
     ASSERT_TRUE(ModelExporter::SaveMesh(*smaller, ModelExporter::MeshRelativePath(4), SEP));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "model/4"), fs::directory_iterator()), 1);
     EXPECT_EQ(ModelImporter::GetMesh(ModelExporter::MeshRelativePath(4), SEP)->VertexCount(), 1u);
+}
+
+TEST_F(ModelFilesTest, TurnedPieceRoundTrips) {
+    // A turned blank with a groove, swept as the lathe does it.
+    std::vector<Vector2> edge;
+    for (int i = 0; i <= 40; ++i) {
+        const float x = i * 0.1f;
+        edge.emplace_back(x, 0.6f - 0.25f * std::exp(-(x - 2.0f) * (x - 2.0f) * 4.0f));
+    }
+    SinCosTable::Calculate(48);
+    engine::Mesh piece;
+    std::vector<TurningMeshBuilder::EdgeVertexProp> rings;
+    TurningMeshBuilder::Build(piece, edge, 0.0f, 0.0f, 4.0f, 0.6f, 48, rings);
+    ASSERT_GT(piece.VertexCount(), 1000u);
+    ASSERT_EQ(piece.UV(1).size(), piece.VertexCount());
+
+    ASSERT_TRUE(ModelExporter::SaveMesh(piece, ModelExporter::MeshRelativePath(12), SEP));
+    const auto read = ModelImporter::GetMesh(ModelExporter::MeshRelativePath(12), SEP);
+    ASSERT_TRUE(read);
+    ExpectSameMesh(piece, *read);
+    const std::string text = *ModelImporter::ReadStringFromFile(ModelExporter::FullPath("/model/12/mesh_item.mesh"));
+    const std::string vertexSection = text.substr(0, text.find(SEP));
+    EXPECT_EQ(Count(vertexSection, "|"), piece.VertexCount() - 1);
+    EXPECT_EQ(vertexSection.back(), ' ');
 }
 
 TEST_F(ModelFilesTest, SectionLayout) {
