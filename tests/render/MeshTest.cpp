@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/Primitives.h"
 
 using namespace engine;
 
@@ -28,6 +29,27 @@ TEST(MeshTest, DegenerateAndOutOfRangeTrianglesLeaveZeroNormalsNotNaN) {
     m.SetTriangles({0, 1, 2, 0, 1, 9});
     m.RecalculateNormals();
     for (const auto& n : m.Normals()) EXPECT_EQ(n, Vector3(0));
+}
+
+TEST(MeshTest, PrimitivesFaceOutwardsByTheWindingRule) {
+    // The engine's front faces: (B - A) x (C - A) points out of the solid.
+    for (const auto& mesh : {Primitives::Quad(2, 1), Primitives::Cube(2)}) {
+        const auto& v = mesh->Vertices();
+        const auto& t = mesh->Triangles();
+        for (size_t i = 0; i < t.size(); i += 3) {
+            const Vector3 a = v[t[i]], b = v[t[i + 1]], c = v[t[i + 2]];
+            const Vector3 face = glm::cross(b - a, c - a);
+            EXPECT_GT(glm::dot(face, mesh->Normals()[t[i]]), 0) << i;
+        }
+        Mesh copy;
+        copy.SetVertices(v);
+        copy.SetTriangles(t);
+        copy.RecalculateNormals();
+        if (mesh->VertexCount() != 24) continue;  // the cube's faces share no vertices
+        for (size_t i = 0; i < v.size(); ++i) {
+            EXPECT_NEAR(glm::distance(copy.Normals()[i], mesh->Normals()[i]), 0, 1e-6f);
+        }
+    }
 }
 
 }  // namespace

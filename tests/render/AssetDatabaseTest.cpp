@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "engine/render/AssetDatabase.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/storage/Paths.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace engine;
+
+namespace {
+
+class AssetDatabaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = std::filesystem::temp_directory_path() / ("render_assets_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(root / "art");
+        std::filesystem::create_directories(root / "data");
+        std::filesystem::create_directories(root / "audio");
+        Image img;
+        img.width = 4;
+        img.height = 2;
+        img.rgba.assign(4 * 2 * 4, 0);
+        for (int x = 0; x < 2; ++x) {
+            uint8_t* p = img.At(x, 0);
+            p[0] = 250, p[1] = 200, p[2] = 10, p[3] = 255;  // opaque orange, bottom-left; the rest transparent
+        }
+        ASSERT_TRUE(ImageCodec::WritePngFile((root / "art/panel.png").string(), img));
+        std::ofstream(root / "data/sprites.json")
+            << R"({"panel": {"border": [1, 0, 1, 0], "pivot": [0, 1], "pixelsPerUnit": 2}})";
+        std::ofstream(root / "data/broken.json") << "{ not json";
+        std::ofstream(root / "audio/click.wav") << "RIFF";
+        Paths::SetAssetRoot(root.string());
+        AssetDatabase::ClearCache();
+    }
+    void TearDown() override {
+        Paths::SetAssetRoot("");
+        AssetDatabase::ClearCache();
+        std::filesystem::remove_all(root);
+    }
+    std::filesystem::path root;
+};
+
+TEST_F(AssetDatabaseTest, LoadsByNameCachedAndShared) {
+    auto tex = AssetDatabase::LoadTexture("panel");
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex, AssetDatabase::LoadTexture("art/panel.png"));
+    EXPECT_EQ(tex->Width(), 4);
+    EXPECT_EQ(tex->GetPixel(0, 0), Color::Bytes(250, 200, 10, 255));
+    // Transparent texels next to the art take its colour (alpha stays 0), so filtering adds no dark fringe.
+    EXPECT_EQ(tex->GetPixel(2, 0), Color::Bytes(250, 200, 10, 0));
+
+    auto sprite = AssetDatabase::LoadSprite("panel");
+    ASSERT_TRUE(sprite);
+    EXPECT_EQ(sprite, AssetDatabase::LoadSprite("panel"));
+    EXPECT_EQ(sprite->GetTexture(), tex);
+    EXPECT_EQ(sprite->Border(), Vector4(1, 0, 1, 0));
+    EXPECT_EQ(sprite->Pivot(), Vector2(0, 1));
+    EXPECT_EQ(sprite->WorldSize(), Vector2(2, 1));
+
+    auto json = AssetDatabase::LoadJson("sprites");
+    ASSERT_TRUE(json);
+    EXPECT_EQ(json, AssetDatabase::LoadJson("data/sprites.json"));
+    EXPECT_EQ(AssetDatabase::AudioClipPath("click"), (root / "audio/click.wav").string());
+}
+
+TEST_F(AssetDatabaseTest, MissingMalformedAndEscapingNamesGiveNothing) {
+    EXPECT_EQ(AssetDatabase::LoadTexture("nothing"), nullptr);
+    EXPECT_EQ(AssetDatabase::LoadSprite("nothing"), nullptr);
+    EXPECT_EQ(AssetDatabase::LoadJson("broken"), nullptr);
+    EXPECT_EQ(AssetDatabase::AudioClipPath("silence"), "");
+    for (const char* bad : {"../outside.json", "/etc/passwd", "data/../../x", ""}) {
+        EXPECT_EQ(AssetDatabase::PathOf(bad), "") << bad;
+        EXPECT_FALSE(AssetDatabase::ReadText(bad)) << bad;
+    }
+}
+
+}  // namespace
