@@ -5,7 +5,13 @@
 #include "data/FileIO.h"
 #include "data/NumberText.h"
 #include "data/Utility.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/GpuReadback.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/storage/Paths.h"
 
 namespace spindle {
@@ -56,6 +62,43 @@ int ModelExporter::FindFreeSlot() {
 bool ModelExporter::SaveMesh(const engine::Mesh& mesh, std::string_view relativePath,
                              std::string_view sectionSeparator) {
     return WriteStringToFile(MeshToString(mesh, sectionSeparator), FullPath(relativePath));
+}
+
+bool ModelExporter::SaveMesh(const engine::GameObject& model, std::string_view relativePath,
+                             std::string_view sectionSeparator) {
+    const auto* filter = model.GetComponent<engine::MeshFilter>();
+    if (!filter || !filter->sharedMesh) return false;
+    return SaveMesh(*filter->sharedMesh, relativePath, sectionSeparator);
+}
+
+void ModelExporter::SaveRendererTextureToFile(engine::Texture& renderTexture, std::string_view relativePath,
+                                              bool isAsync, std::function<void(bool written)> onDone) {
+    const int width = renderTexture.Width(), height = renderTexture.Height();
+    const auto report = [&onDone](bool written) {
+        if (onDone) onDone(written);
+    };
+    if (width <= 0 || height <= 0) return report(false);
+    auto copy = engine::RenderTexture::GetTemporary(width, height, 0, engine::RenderTextureFormat::Default);
+    if (!engine::Graphics::CopyTexture(renderTexture, *copy)) {
+        engine::RenderTexture::ReleaseTemporary(copy);
+        return report(false);
+    }
+    // The path is fixed now: the data folder may not be asked again later.
+    const std::string path = FullPath(relativePath);
+    auto request = engine::AsyncGPUReadback::Request(
+        *copy, [copy, path, width, height, onDone](const engine::AsyncGPUReadbackRequest& r) {
+            engine::RenderTexture::ReleaseTemporary(copy);
+            bool written = false;
+            const auto& pixels = r.GetData();
+            if (!r.HasError() && pixels.size() == static_cast<size_t>(width) * height * 4) {
+                const std::vector<uint8_t> png = engine::ImageCodec::EncodePng(width, height, pixels.data());
+                written =
+                    !png.empty() && FileIO::WriteAtomically(
+                                        path, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()));
+            }
+            if (onDone) onDone(written);
+        });
+    if (!isAsync) request->WaitForCompletion();
 }
 
 std::string ModelExporter::MeshToString(const engine::Mesh& mesh, std::string_view sectionSeparator) {

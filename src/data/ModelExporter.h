@@ -2,6 +2,7 @@
 // Writes a kept piece into its collection slot: the mesh as text and, once
 // the GPU has handed the pixels back, the painted surface as a PNG. A slot
 // is taken exactly when its folder exists.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,8 +10,10 @@
 #include "engine/math/Math.h"
 
 namespace engine {
+class GameObject;
 class Mesh;
-}
+class Texture;
+}  // namespace engine
 
 namespace spindle {
 
@@ -33,6 +36,18 @@ public:
     // Writes `mesh` as text under the persistent folder, replacing any file
     // atomically. False when the file could not be written.
     static bool SaveMesh(const engine::Mesh& mesh, std::string_view relativePath, std::string_view sectionSeparator);
+    // The same with the mesh of the object's MeshFilter; false when it has none.
+    static bool SaveMesh(const engine::GameObject& model, std::string_view relativePath,
+                         std::string_view sectionSeparator);
+
+    // Writes the pixels of `renderTexture` as a PNG under the persistent folder.
+    // They are copied on the device at once (later drawing into the source, or
+    // its release, does not change the file) and read back asynchronously: with
+    // `isAsync` the call returns at once and the file appears a frame or more
+    // later; without it the call waits. Nothing is written when the read-back
+    // fails. `onDone` hears whether the file was written.
+    static void SaveRendererTextureToFile(engine::Texture& renderTexture, std::string_view relativePath, bool isAsync,
+                                          std::function<void(bool written)> onDone = {});
     // The whole mesh text: positions, uv0, uv1, normals, indices.
     static std::string MeshToString(const engine::Mesh& mesh, std::string_view sectionSeparator);
 

@@ -3,7 +3,9 @@
 #include "data/FileIO.h"
 #include "data/ModelExporter.h"
 #include "data/NumberText.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/Texture.h"
 
 namespace spindle {
 
@@ -54,6 +56,21 @@ std::optional<std::vector<Vec>> ParseVectors(std::string_view text, std::string_
     return out;
 }
 
+// The size a PNG says it has, from its header, before anything is decoded.
+bool PngSizeWithin(std::string_view bytes, int maxSize) {
+    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || bytes.compare(0, 8, std::string_view(reinterpret_cast<const char*>(kSignature), 8)) != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0)
+        return false;
+    const auto be32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    const uint32_t w = be32(16), h = be32(20);
+    return w > 0 && h > 0 && w <= static_cast<uint32_t>(maxSize) && h <= static_cast<uint32_t>(maxSize);
+}
+
 template <typename T>
 bool NoneOrOnePerVertex(const std::vector<T>& values, size_t vertexCount) {
     return values.empty() || values.size() == vertexCount;
@@ -93,6 +110,14 @@ std::shared_ptr<engine::Mesh> ModelImporter::MeshFromString(std::string_view tex
     mesh->SetNormals(std::move(*normals));  // kept as stored, not recomputed
     mesh->SetTriangles(std::move(*triangles));
     return mesh;
+}
+
+std::shared_ptr<engine::Texture2D> ModelImporter::GetTexture2D(std::string_view relativePath) {
+    const auto bytes = FileIO::ReadAll(ModelExporter::FullPath(relativePath), MAX_TEXTURE_FILE_BYTES);
+    if (!bytes || !PngSizeWithin(*bytes, MAX_TEXTURE_SIZE)) return nullptr;
+    auto image = engine::ImageCodec::DecodePng(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
+    if (!image || image->Empty()) return nullptr;
+    return std::make_shared<engine::Texture2D>(std::move(*image), false);
 }
 
 std::optional<std::vector<engine::Vector3>> ModelImporter::StringToVector3Arr(std::string_view text,

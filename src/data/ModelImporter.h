@@ -12,7 +12,8 @@
 
 namespace engine {
 class Mesh;
-}
+class Texture2D;
+}  // namespace engine
 
 namespace spindle {
 
@@ -20,6 +21,9 @@ class ModelImporter {
 public:
     // Mesh files larger than this are not ours.
     static constexpr size_t MAX_MESH_FILE_BYTES = 64u << 20;
+    // Textures wider or taller than this are not ours (and would not fit in memory).
+    static constexpr int MAX_TEXTURE_SIZE = 4096;
+    static constexpr size_t MAX_TEXTURE_FILE_BYTES = 96u << 20;
 
     // A new mesh from the file under the persistent folder; null when it is
     // missing or not a valid mesh text.
@@ -28,6 +32,11 @@ public:
     // unreadable numbers, uv or normal counts other than none or one per
     // vertex, or triangles that are incomplete or name a missing vertex.
     static std::shared_ptr<engine::Mesh> MeshFromString(std::string_view text, std::string_view sectionSeparator);
+
+    // A new texture holding the PNG of the file under the persistent folder, at
+    // the image's own size; null when the file is missing or not a PNG that
+    // decodes (the piece then shows unpainted).
+    static std::shared_ptr<engine::Texture2D> GetTexture2D(std::string_view relativePath);
 
     // Section readers; an empty section is an empty array, nullopt when malformed.
     static std::optional<std::vector<engine::Vector3>> StringToVector3Arr(std::string_view text,

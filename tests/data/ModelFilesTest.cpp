@@ -16,7 +16,10 @@
 #include "data/ModelExporter.h"
 #include "data/ModelImporter.h"
 #include "data/NumberText.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "lathe/SinCosTable.h"
 #include "lathe/TurningMeshBuilder.h"
 
@@ -107,6 +110,17 @@ TEST_F(ModelFilesTest, TurnedPieceRoundTrips) {
     const std::string vertexSection = text.substr(0, text.find(SEP));
     EXPECT_EQ(Count(vertexSection, "|"), piece.VertexCount() - 1);
     EXPECT_EQ(vertexSection.back(), ' ');
+}
+
+TEST_F(ModelFilesTest, SavesTheMeshOfAnObject) {
+    auto* bare = engine::GameObject::Create("workpiece");
+    EXPECT_FALSE(ModelExporter::SaveMesh(*bare, ModelExporter::MeshRelativePath(0), SEP));
+    EXPECT_FALSE(fs::exists(ModelExporter::SlotFolderPath(0))) << "a failed keep takes no slot";
+    std::shared_ptr<engine::Mesh> mesh = SampleMesh();
+    bare->AddComponent<engine::MeshFilter>(mesh);
+    ASSERT_TRUE(ModelExporter::SaveMesh(*bare, ModelExporter::MeshRelativePath(0), SEP));
+    EXPECT_EQ(ModelImporter::GetMesh(ModelExporter::MeshRelativePath(0), SEP)->Triangles(), mesh->Triangles());
+    engine::World::Clear();
 }
 
 TEST_F(ModelFilesTest, SectionLayout) {
