@@ -19,7 +19,7 @@ class AssetDatabaseTest : public ::testing::Test {
 protected:
     void SetUp() override {
         root = std::filesystem::temp_directory_path() / ("render_assets_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(root / "art");
+        std::filesystem::create_directories(root / "art/ui");
         std::filesystem::create_directories(root / "data");
         std::filesystem::create_directories(root / "audio");
         Image img;
@@ -30,9 +30,9 @@ protected:
             uint8_t* p = img.At(x, 0);
             p[0] = 250, p[1] = 200, p[2] = 10, p[3] = 255;  // opaque orange, bottom-left; the rest transparent
         }
-        ASSERT_TRUE(ImageCodec::WritePngFile((root / "art/panel.png").string(), img));
-        std::ofstream(root / "data/sprites.json")
-            << R"({"panel": {"border": [1, 0, 1, 0], "pivot": [0, 1], "pixelsPerUnit": 2}})";
+        ASSERT_TRUE(ImageCodec::WritePngFile((root / "art/ui/panel.png").string(), img));
+        std::ofstream(root / "art/ui/slices.json")
+            << R"({"art/ui/panel.png": {"border": [1, 0, 2, 1], "pivot": [0, 1], "pixelsPerUnit": 2}})";
         std::ofstream(root / "data/broken.json") << "{ not json";
         std::ofstream(root / "audio/click.wav") << "RIFF";
         Paths::SetAssetRoot(root.string());
@@ -47,25 +47,27 @@ protected:
 };
 
 TEST_F(AssetDatabaseTest, LoadsByNameCachedAndShared) {
-    auto tex = AssetDatabase::LoadTexture("panel");
+    auto tex = AssetDatabase::LoadTexture("ui/panel");
     ASSERT_TRUE(tex);
-    EXPECT_EQ(tex, AssetDatabase::LoadTexture("art/panel.png"));
+    EXPECT_EQ(tex, AssetDatabase::LoadTexture("art/ui/panel.png"));
     EXPECT_EQ(tex->Width(), 4);
     EXPECT_EQ(tex->GetPixel(0, 0), Color::Bytes(250, 200, 10, 255));
     // Transparent texels next to the art take its colour (alpha stays 0), so filtering adds no dark fringe.
     EXPECT_EQ(tex->GetPixel(2, 0), Color::Bytes(250, 200, 10, 0));
 
-    auto sprite = AssetDatabase::LoadSprite("panel");
+    auto sprite = AssetDatabase::LoadSprite("ui/panel");
     ASSERT_TRUE(sprite);
-    EXPECT_EQ(sprite, AssetDatabase::LoadSprite("panel"));
+    EXPECT_EQ(sprite, AssetDatabase::LoadSprite("ui/panel"));
     EXPECT_EQ(sprite->GetTexture(), tex);
-    EXPECT_EQ(sprite->Border(), Vector4(1, 0, 1, 0));
+    EXPECT_EQ(sprite->Border(), Vector4(1, 1, 2, 0));  // left, bottom, right, top
     EXPECT_EQ(sprite->Pivot(), Vector2(0, 1));
     EXPECT_EQ(sprite->WorldSize(), Vector2(2, 1));
 
-    auto json = AssetDatabase::LoadJson("sprites");
+    std::ofstream(root / "data/patterns.json") << "[1, 2]";
+    auto json = AssetDatabase::LoadJson("patterns");
     ASSERT_TRUE(json);
-    EXPECT_EQ(json, AssetDatabase::LoadJson("data/sprites.json"));
+    EXPECT_EQ(json->size(), 2u);
+    EXPECT_EQ(json, AssetDatabase::LoadJson("data/patterns.json"));
     EXPECT_EQ(AssetDatabase::AudioClipPath("click"), (root / "audio/click.wav").string());
 }
 

@@ -34,14 +34,48 @@ bool Safe(const std::string& rel) {
     return true;
 }
 
-// "coin" -> "art/coin.png"; a name with a folder keeps it.
+// "coin" -> "art/coin.png", "ui/coin" -> "art/ui/coin.png"; a path that
+// starts at a top folder of the asset root is kept.
 std::string Normalise(std::string name, const std::string& folder, const std::string& ext) {
-    if (name.find('/') == std::string::npos) name = folder + "/" + name;
+    const auto slash = name.find('/');
+    const std::string top = slash == std::string::npos ? "" : name.substr(0, slash);
+    if (top != "art" && top != "data" && top != "audio" && top != "fonts") name = folder + "/" + name;
     if (!name.ends_with(ext)) name += ext;
     return name;
 }
 
 std::string Stem(const std::string& rel) { return std::filesystem::path(rel).stem().string(); }
+
+Vector4 Numbers4(const nlohmann::json& a) {
+    return {a[0].get<float>(), a[1].get<float>(), a[2].get<float>(), a[3].get<float>()};
+}
+
+// Border, pivot and texels per unit from the slices.json beside the image,
+// keyed by the image's path. The notes give borders as left, top, right,
+// bottom (image rows down); sprites keep left, bottom, right, top.
+void ApplySliceNotes(Sprite& sprite, const std::string& rel) {
+    const std::string folder = std::filesystem::path(rel).parent_path().string();
+    auto notes = AssetDatabase::LoadJson(folder + "/slices.json");
+    if (!notes || !notes->is_object() || !notes->contains(rel)) return;
+    const auto& n = (*notes)[rel];
+    if (!n.is_object()) return;
+    auto numbers = [&](const char* key, size_t count) {
+        if (!n.contains(key) || !n[key].is_array() || n[key].size() != count) return false;
+        for (const auto& v : n[key])
+            if (!v.is_number()) return false;
+        return true;
+    };
+    Vector2 pivot = sprite.Pivot();
+    Vector4 border(0);
+    float ppu = sprite.PixelsPerUnit();
+    if (numbers("border", 4)) {
+        const Vector4 ltrb = Numbers4(n["border"]);
+        border = {ltrb.x, ltrb.w, ltrb.z, ltrb.y};
+    }
+    if (numbers("pivot", 2)) pivot = {n["pivot"][0].get<float>(), n["pivot"][1].get<float>()};
+    if (n.contains("pixelsPerUnit") && n["pixelsPerUnit"].is_number()) ppu = n["pixelsPerUnit"].get<float>();
+    sprite.Reset(pivot, ppu, border);
+}
 
 }  // namespace
 
@@ -92,22 +126,9 @@ std::shared_ptr<Sprite> AssetDatabase::LoadSprite(const std::string& name) {
     auto tex = LoadTexture(rel);
     std::shared_ptr<Sprite> sprite;
     if (tex) {
-        Vector2 pivot(0.5f);
-        Vector4 border(0);
-        float ppu = 100;
-        auto meta = LoadJson("sprites");
-        const std::string key = Stem(rel);
-        if (meta && meta->is_object() && meta->contains(key)) {
-            const auto& m = (*meta)[key];
-            if (m.contains("pivot") && m["pivot"].is_array() && m["pivot"].size() == 2)
-                pivot = {m["pivot"][0].get<float>(), m["pivot"][1].get<float>()};
-            if (m.contains("border") && m["border"].is_array() && m["border"].size() == 4)
-                border = {m["border"][0].get<float>(), m["border"][1].get<float>(), m["border"][2].get<float>(),
-                          m["border"][3].get<float>()};
-            if (m.contains("pixelsPerUnit") && m["pixelsPerUnit"].is_number()) ppu = m["pixelsPerUnit"].get<float>();
-        }
-        sprite = Sprite::Create(tex, {}, pivot, ppu, border);
-        sprite->SetName(key);
+        sprite = Sprite::Create(tex);
+        ApplySliceNotes(*sprite, rel);
+        sprite->SetName(Stem(rel));
     }
     cache[rel] = sprite;
     return sprite;

@@ -5,9 +5,14 @@
 // from audio/. Everything loaded is cached and shared read-only; a second
 // load of the same name returns the same object.
 //
-// Sprite settings (pivot, 9-slice border, texels per unit) come from
-// data/sprites.json when it lists the sprite:
-//   {"panel": {"border": [24, 24, 24, 24], "pivot": [0.5, 0.5], "pixelsPerUnit": 100}}
+// Names without a top folder get the usual one: "ui/coin" is art/ui/coin.png,
+// "patterns" is data/patterns.json.
+//
+// Sprite settings come from the slices.json beside the image when it lists
+// the image by its path: "border" [left, top, right, bottom] in texels
+// measured from the edges (image rows down), optional "pivot" [x, y]
+// (normalised, y up) and "pixelsPerUnit":
+//   {"art/ui/panel.png": {"border": [72, 68, 72, 80], "pivot": [0.5, 0.5]}}
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,7 +33,7 @@ public:
     static bool Exists(const std::string& relative);
     static std::optional<std::string> ReadText(const std::string& relative);
 
-    // "coin", "art/coin" or "art/coin.png"; nullptr when there is no such image.
+    // "ui/coin", "art/ui/coin" or "art/ui/coin.png"; nullptr when there is no such image.
     static std::shared_ptr<Texture2D> LoadTexture(const std::string& name);
     static std::shared_ptr<Sprite> LoadSprite(const std::string& name);
     // "patterns" or "data/patterns.json"; nullptr when missing or malformed (reported once).

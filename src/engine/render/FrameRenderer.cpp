@@ -85,6 +85,7 @@ void DrawRenderers(Camera& cam, const RenderContext& ctx) {
 }  // namespace
 
 void FrameRenderer::RenderCamera(Camera& cam) {
+    DefaultLighting();
     Graphics::PushRenderTarget(cam.targetTexture.get());
     const PixelRect vp = cam.PixelRectOnTarget();
     Graphics::SetViewport(vp);
@@ -119,7 +120,6 @@ void FrameRenderer::RenderFrame(int width, int height, uint64_t frame) {
     RenderTexture::PurgeTemporaries(frame);
     Graphics::ResetStats();
     if (!Graphics::DeviceAvailable()) return;
-    DefaultLighting();
     Graphics::SetRenderTarget(nullptr);
     Graphics::SetScissor(nullptr);
     Graphics::Clear(true, true, Color::Black());

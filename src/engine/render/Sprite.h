@@ -25,6 +25,11 @@ public:
     float PixelsPerUnit() const { return ppu_; }
     Vector4 Border() const { return border_; }
     void SetBorder(const Vector4& b) { border_ = b; }
+    void Reset(Vector2 pivot, float pixelsPerUnit, Vector4 border) {
+        pivot_ = pivot;
+        ppu_ = pixelsPerUnit > 0 ? pixelsPerUnit : 100.0f;
+        border_ = border;
+    }
     const std::string& Name() const override { return name_; }
     void SetName(std::string n) { name_ = std::move(n); }
 
