@@ -32,7 +32,8 @@ PatternShape* BackupPattern::GetVipPatternShapeById(int id) const { return FindB
 
 BackupPattern BackupPattern::Load(const std::string& patternsFile, const std::string& listsFile) {
     std::map<int, std::shared_ptr<PatternShape>> byId;
-    for (const auto& j : ReadJson(patternsFile).at("patterns")) {
+    const nlohmann::json patterns = ReadJson(patternsFile);
+    for (const auto& j : patterns.at("patterns")) {
         auto shape = std::make_shared<PatternShape>(PatternShape::FromJson(j));
         byId[shape->id] = shape;
     }

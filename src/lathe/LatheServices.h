@@ -1,13 +1,9 @@
 #pragma once
-// What the lathe tools call outside the lathe: the level's HUD (repair offer),
-// the carving sound and vibration, analytics and the play stage. The game
-// installs the real implementation with Set; until then every call does
-// nothing.
+// What the lathe tools call in the level above them: the HUD's repair offer,
+// the play stage, and the touch switch. The play scene installs the real
+// implementation with Set; until then every call does nothing.
 #include <functional>
 #include <optional>
-#include <string>
-#include <utility>
-#include <vector>
 
 #include "engine/math/Math.h"
 
@@ -17,7 +13,6 @@ class TurningController;
 
 class LatheServices {
 public:
-    using EventParams = std::vector<std::pair<std::string, std::string>>;
     virtual ~LatheServices() = default;
 
     // The one in use (never null); Set(nullptr) restores the do-nothing default.
@@ -29,12 +24,6 @@ public:
     virtual void PunchRepairButton() {}
     virtual void StartDisableRepairPatternAdsRoutine() {}
     virtual void DisableRepairPatternAdsButton() {}
-    // AudioManager.
-    virtual void PlayCravingSound() {}
-    virtual void StopCravingSound() {}
-    virtual void Vibrate() {}
-    // AnalyticsManager.LogEvent.
-    virtual void LogEvent(const std::string& name, const EventParams& params) { (void)name, (void)params; }
     // GameManager: the turning stage is swapping chisels; the chisel spawn point;
     // the workpiece in play.
     virtual bool IsReplacingChisel() { return false; }
