@@ -111,6 +111,17 @@ TEST_F(RenderTargetTest, AsyncReadbackCompletesOnALaterFrameOnly) {
     EXPECT_EQ(calls, 2);
 }
 
+TEST_F(RenderTargetTest, BlitScalesIntoASmallerTarget) {
+    DrawLowerLeft();
+    RenderTexture half(16, 8);
+    Graphics::Blit(*rt, &half);
+    auto img = Graphics::ReadPixels(half);
+    ASSERT_TRUE(img);
+    EXPECT_EQ(Texel(*img, 3, 1), (std::array<int, 4>{255, 0, 0, 255}));
+    EXPECT_EQ(Texel(*img, 12, 6), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(Graphics::ActiveRenderTarget(), nullptr);
+}
+
 TEST(ImageCodecTest, PngFilesAreTopRowFirstAndRoundTrip) {
     Image img;
     img.width = 3;

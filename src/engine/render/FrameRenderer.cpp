@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GpuReadback.h"
+#include "engine/render/Light.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderInternal.h"
 #include "engine/render/RenderTexture.h"
@@ -28,19 +29,6 @@ std::vector<OverlayEntry>& Overlays() {
     return *o;
 }
 int nextOverlayId = 1;
-
-void DefaultLighting() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    // A warm key light from the upper left, in front of the scene.
-    if (!Shader::GetGlobal(Shader::PropertyToID("_LightDir")))
-        Shader::SetGlobalVector("_LightDir", Vector4(glm::normalize(Vector3(0.4f, -0.6f, 0.7f)), 0));
-    if (!Shader::GetGlobal(Shader::PropertyToID("_LightColor")))
-        Shader::SetGlobalColor("_LightColor", Color(1.0f, 0.96f, 0.9f));
-    if (!Shader::GetGlobal(Shader::PropertyToID("_AmbientColor")))
-        Shader::SetGlobalColor("_AmbientColor", Color(0.38f, 0.36f, 0.4f));
-}
 
 struct Item {
     Renderer* r;
@@ -85,7 +73,7 @@ void DrawRenderers(Camera& cam, const RenderContext& ctx) {
 }  // namespace
 
 void FrameRenderer::RenderCamera(Camera& cam) {
-    DefaultLighting();
+    Light::ApplyGlobals();
     Graphics::PushRenderTarget(cam.targetTexture.get());
     const PixelRect vp = cam.PixelRectOnTarget();
     Graphics::SetViewport(vp);
