@@ -5,6 +5,10 @@ find_program(RSVG_CONVERT rsvg-convert)
 if(NOT RSVG_CONVERT)
   message(FATAL_ERROR "rsvg-convert not found: run scripts/install-deps.sh (package librsvg2-bin)")
 endif()
+find_program(SOX sox)
+if(NOT SOX)
+  message(FATAL_ERROR "sox not found: the game's sounds are synthesised at build time; run scripts/install-deps.sh (package sox)")
+endif()
 set(font_src /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 set(font_bold_src /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 
@@ -39,5 +43,26 @@ foreach(pair "${font_src}|DejaVuSans.ttf" "${font_bold_src}|DejaVuSans-Bold.ttf"
     add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${src} ${out} DEPENDS ${src})
     list(APPEND asset_outputs ${out})
   endif()
+endforeach()
+# Sounds: assets/audio/synth.sh writes every clip; any recorded clip kept in
+# assets/audio is copied as it is.
+set(sound_names
+  click pop whoosh coin coin_shower carving_loop sanding_loop success fail
+  voice_talk voice_happy voice_very_happy voice_sad voice_angry voice_funny)
+set(sound_outputs ${SPINDLE_ASSET_DIR}/audio/music.ogg)
+foreach(n ${sound_names})
+  list(APPEND sound_outputs ${SPINDLE_ASSET_DIR}/audio/${n}.wav)
+endforeach()
+add_custom_command(OUTPUT ${sound_outputs}
+  COMMAND bash ${CMAKE_SOURCE_DIR}/assets/audio/synth.sh ${SPINDLE_ASSET_DIR}/audio
+  DEPENDS ${CMAKE_SOURCE_DIR}/assets/audio/synth.sh
+  COMMENT "Synthesising sounds with sox")
+list(APPEND asset_outputs ${sound_outputs})
+file(GLOB recorded_clips CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/audio/*.wav ${CMAKE_SOURCE_DIR}/assets/audio/*.ogg)
+foreach(f ${recorded_clips})
+  get_filename_component(name ${f} NAME)
+  set(out ${SPINDLE_ASSET_DIR}/audio/${name})
+  add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${out} DEPENDS ${f})
+  list(APPEND asset_outputs ${out})
 endforeach()
 add_custom_target(spindle_assets ALL DEPENDS ${asset_outputs})
