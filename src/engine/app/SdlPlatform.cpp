@@ -83,10 +83,20 @@ bool SdlPlatform::PumpEvents() {
                 break;
             }
             case SDL_KEYDOWN:
-                if (!e.key.repeat) Input::PushKey(static_cast<int>(e.key.keysym.sym));
+                // Backspace repeats while held, as editing expects.
+                if (!e.key.repeat || e.key.keysym.sym == SDLK_BACKSPACE)
+                    Input::PushKey(static_cast<int>(e.key.keysym.sym));
                 break;
+            case SDL_TEXTINPUT: Input::PushText(e.text.text); break;
             default: break;
         }
+    }
+    // Text events only while a field wants them (phones show the keyboard then).
+    if (Input::TextInputActive() != (SDL_IsTextInputActive() == SDL_TRUE)) {
+        if (Input::TextInputActive())
+            SDL_StartTextInput();
+        else
+            SDL_StopTextInput();
     }
     return running;
 }

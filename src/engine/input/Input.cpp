@@ -54,6 +54,8 @@ void Input::BeginFrame() {
     mouseDown_ = mouseUp_ = false;
     keysDown_ = std::move(pendingKeys_);
     pendingKeys_.clear();
+    text_ = std::move(pendingText_);
+    pendingText_.clear();
     if (source_) source_->Poll(pending_);
     // A finger that goes down and up within one frame still shows Began, then
     // Ended the next frame, so no tap is lost.
@@ -91,6 +93,9 @@ void Input::Reset() {
     pending_.clear();
     pendingKeys_.clear();
     keysDown_.clear();
+    pendingText_.clear();
+    text_.clear();
+    textInputActive_ = false;
     mouseHeld_ = mouseDown_ = mouseUp_ = false;
     source_ = nullptr;
     recorder_ = nullptr;

@@ -4,6 +4,7 @@
 // and finger 0 are one pointer, so desktop play and injected touches look the
 // same to game code.
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/math/Math.h"
@@ -55,6 +56,12 @@ public:
     // Key presses by SDL keycode, for desktop shortcuts.
     static void PushKey(int key) { pendingKeys_.push_back(key); }
     static bool GetKeyDown(int key);
+    // Text typed this frame (UTF-8), for a focused input field.
+    static const std::string& TextInput() { return text_; }
+    static void PushText(const std::string& utf8) { pendingText_ += utf8; }
+    // Asks the platform for text events (and the on-screen keyboard on phones).
+    static void SetTextInputActive(bool on) { textInputActive_ = on; }
+    static bool TextInputActive() { return textInputActive_; }
     // An extra source polled each frame (the bot, a replay); nullptr removes it.
     static void SetSource(TouchSource* source) { source_ = source; }
     // Every event applied in a frame, for recording.
@@ -75,6 +82,8 @@ private:
     static inline std::vector<Finger> fingers_;
     static inline std::vector<PointerEvent> pending_;
     static inline std::vector<int> pendingKeys_, keysDown_;
+    static inline std::string pendingText_, text_;
+    static inline bool textInputActive_ = false;
     static inline bool multiTouch_ = true;
     static inline bool mouseHeld_ = false, mouseDown_ = false, mouseUp_ = false;
     static inline Vector2 mousePosition_{0, 0};
