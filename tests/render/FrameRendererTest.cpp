@@ -22,7 +22,7 @@ std::shared_ptr<Sprite> Solid(const Color& c) {
     return Sprite::Create(tex, {}, {0.5f, 0.5f}, 2.0f);  // one world unit square
 }
 
-std::array<int, 4> Texel(const Image& img, int x, int y) {
+std::array<int, 4> Texel(const ImageData& img, int x, int y) {
     const uint8_t* p = img.At(x, y);
     return {p[0], p[1], p[2], p[3]};
 }
@@ -45,11 +45,11 @@ protected:
         sr->sortingOrder = order;
         return sr;
     }
-    Image Render() {
+    ImageData Render() {
         FrameRenderer::RenderCamera(*cam);
         auto img = Graphics::ReadPixels(*cam->targetTexture);
         EXPECT_TRUE(img);
-        return img ? *img : Image{};
+        return img ? *img : ImageData{};
     }
     Camera* cam = nullptr;
 };
@@ -68,7 +68,7 @@ TEST_F(FrameRendererTest, SortingOrderDecidesOverlapsAndOpaqueDepthHidesWhatIsBe
     yellow->SetColor(Color(1, 1, 0, 1));
     wall->AddComponent<MeshRenderer>(yellow);
 
-    const Image img = Render();
+    const ImageData img = Render();
     const std::array<int, 4> red{255, 0, 0, 255}, green{0, 255, 0, 255}, blue{0, 0, 255, 255}, yel{255, 255, 0, 255};
     // Pixel centre (16 + 8x, 16 + 8y) is world (x, y).
     EXPECT_EQ(Texel(img, 17, 15), red);    // both sprites: the higher order is on top
@@ -87,7 +87,7 @@ TEST_F(FrameRendererTest, FlippedSpriteMirrorsAboutItsPivotAndHiddenOnesDrawNoth
     auto* go = GameObject::Create("flip");
     auto* sr = go->AddComponent<SpriteRenderer>(Sprite::Create(tex, {}, {0, 0.5f}, 1.0f));
     sr->flipX = true;  // now spans world x -2..0, green on the left
-    Image img = Render();
+    ImageData img = Render();
     EXPECT_EQ(Texel(img, 2, 16), (std::array<int, 4>{0, 255, 0, 255}));
     EXPECT_EQ(Texel(img, 12, 16), (std::array<int, 4>{255, 0, 0, 255}));
     EXPECT_EQ(Texel(img, 20, 16), (std::array<int, 4>{0, 0, 255, 255}));

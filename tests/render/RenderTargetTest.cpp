@@ -22,7 +22,7 @@ std::shared_ptr<Mesh> Quad(float x0, float y0, float x1, float y1) {
     return m;
 }
 
-std::array<int, 4> Texel(const Image& img, int x, int y) {
+std::array<int, 4> Texel(const ImageData& img, int x, int y) {
     const uint8_t* p = img.At(x, y);
     return {p[0], p[1], p[2], p[3]};
 }
@@ -123,7 +123,7 @@ TEST_F(RenderTargetTest, BlitScalesIntoASmallerTarget) {
 }
 
 TEST(ImageCodecTest, PngFilesAreTopRowFirstAndRoundTrip) {
-    Image img;
+    ImageData img;
     img.width = 3;
     img.height = 2;
     img.rgba.assign(3 * 2 * 4, 0);

@@ -318,7 +318,7 @@ bool Graphics::CopyTexture(Texture& src, Texture& dst) {
     return true;
 }
 
-std::optional<Image> Graphics::ReadPixels(Texture& src) {
+std::optional<ImageData> Graphics::ReadPixels(Texture& src) {
     if (!deviceAvailable) return std::nullopt;
     gfx::FlushBatches();
     const GLuint fbo = ReadFramebufferOf(src, 0);
@@ -326,7 +326,7 @@ std::optional<Image> Graphics::ReadPixels(Texture& src) {
         gfx::BindActiveFramebuffer();
         return std::nullopt;
     }
-    Image img;
+    ImageData img;
     img.width = src.Width();
     img.height = src.Height();
     img.rgba.resize(static_cast<size_t>(img.width) * img.height * 4);

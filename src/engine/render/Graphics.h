@@ -69,7 +69,7 @@ public:
     static const Matrix4x4& ProjectionMatrix();
 
     // Synchronous read-back of every texel (rows bottom first); nothing without a device.
-    static std::optional<Image> ReadPixels(Texture& src);
+    static std::optional<ImageData> ReadPixels(Texture& src);
 
     struct FrameStats {
         int drawCalls = 0;

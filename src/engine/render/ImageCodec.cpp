@@ -36,17 +36,17 @@ std::vector<uint8_t> ImageCodec::EncodePng(int width, int height, const uint8_t*
     return out;
 }
 
-std::vector<uint8_t> ImageCodec::EncodePng(const Image& image) {
+std::vector<uint8_t> ImageCodec::EncodePng(const ImageData& image) {
     if (image.rgba.size() < static_cast<size_t>(std::max(image.width, 0)) * std::max(image.height, 0) * 4) return {};
     return EncodePng(image.width, image.height, image.rgba.data());
 }
 
-std::optional<Image> ImageCodec::DecodePng(const uint8_t* bytes, size_t size) {
+std::optional<ImageData> ImageCodec::DecodePng(const uint8_t* bytes, size_t size) {
     if (!bytes || size == 0 || size > static_cast<size_t>(INT_MAX)) return std::nullopt;
     int w = 0, h = 0, comp = 0;
     stbi_uc* pixels = stbi_load_from_memory(bytes, static_cast<int>(size), &w, &h, &comp, 4);
     if (!pixels) return std::nullopt;
-    Image img;
+    ImageData img;
     img.width = w;
     img.height = h;
     img.rgba.assign(pixels, pixels + static_cast<size_t>(w) * h * 4);
@@ -55,7 +55,7 @@ std::optional<Image> ImageCodec::DecodePng(const uint8_t* bytes, size_t size) {
     return img;
 }
 
-bool ImageCodec::WritePngFile(const std::string& path, const Image& image) {
+bool ImageCodec::WritePngFile(const std::string& path, const ImageData& image) {
     const auto png = EncodePng(image);
     if (png.empty()) return false;
     std::error_code ec;
@@ -66,7 +66,7 @@ bool ImageCodec::WritePngFile(const std::string& path, const Image& image) {
     return static_cast<bool>(f);
 }
 
-std::optional<Image> ImageCodec::ReadPngFile(const std::string& path) {
+std::optional<ImageData> ImageCodec::ReadPngFile(const std::string& path) {
     std::ifstream f(path, std::ios::binary);
     if (!f) return std::nullopt;
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());

@@ -12,8 +12,8 @@
 
 namespace engine {
 
-// Straight (not premultiplied) RGBA8, rows bottom first.
-struct Image {
+// Straight (not premultiplied) RGBA8, rows bottom first. (engine::Image is the UI widget.)
+struct ImageData {
     int width = 0;
     int height = 0;
     std::vector<uint8_t> rgba;
@@ -26,16 +26,16 @@ struct Image {
 class ImageCodec {
 public:
     // PNG bytes of `image`; empty on failure.
-    static std::vector<uint8_t> EncodePng(const Image& image);
+    static std::vector<uint8_t> EncodePng(const ImageData& image);
     static std::vector<uint8_t> EncodePng(int width, int height, const uint8_t* rgbaBottomUp);
     // Any PNG (or other stb-readable) bytes to RGBA8; nothing when they do not decode.
-    static std::optional<Image> DecodePng(const uint8_t* bytes, size_t size);
-    static std::optional<Image> DecodePng(const std::vector<uint8_t>& bytes) {
+    static std::optional<ImageData> DecodePng(const uint8_t* bytes, size_t size);
+    static std::optional<ImageData> DecodePng(const std::vector<uint8_t>& bytes) {
         return DecodePng(bytes.data(), bytes.size());
     }
     // File helpers; the write creates the parent folder and replaces the file.
-    static bool WritePngFile(const std::string& path, const Image& image);
-    static std::optional<Image> ReadPngFile(const std::string& path);
+    static bool WritePngFile(const std::string& path, const ImageData& image);
+    static std::optional<ImageData> ReadPngFile(const std::string& path);
 };
 
 }  // namespace engine

@@ -50,7 +50,7 @@ Texture2D::Texture2D(int width, int height, bool mipChain) : Texture(std::max(wi
     Reinitialize(width, height);
 }
 
-Texture2D::Texture2D(Image image, bool mipChain) : Texture(image.width, image.height) {
+Texture2D::Texture2D(ImageData image, bool mipChain) : Texture(image.width, image.height) {
     mips_ = mipChain;
     image_ = std::move(image);
     image_.rgba.resize(static_cast<size_t>(width_) * height_ * 4);

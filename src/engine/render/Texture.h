@@ -47,7 +47,7 @@ class Texture2D : public Texture {
 public:
     // Transparent black pixels.
     Texture2D(int width, int height, bool mipChain = false);
-    explicit Texture2D(Image image, bool mipChain = false);
+    explicit Texture2D(ImageData image, bool mipChain = false);
     ~Texture2D() override;
     // Decoded from a PNG file; nullptr when it cannot be read.
     static std::shared_ptr<Texture2D> FromFile(const std::string& path, bool mipChain = false);
@@ -62,7 +62,7 @@ public:
     // Writes a w x h block of RGBA8 (rows bottom first) at (x, y); clipped to the texture.
     void SetPixels(int x, int y, int w, int h, const uint8_t* rgba);
     // The CPU copy. After a device-side write into this texture (CopyTexture) it is stale.
-    const Image& GetImage() const { return image_; }
+    const ImageData& GetImage() const { return image_; }
     bool CpuCopyCurrent() const { return cpuCurrent_; }
     // Fills the colour of fully transparent texels from their opaque neighbours,
     // so bilinear filtering does not darken the edges of cut-out art.
@@ -76,7 +76,7 @@ public:
 
 private:
     void MarkDirty(int x, int y, int w, int h);
-    Image image_;
+    ImageData image_;
     bool mips_ = false;
     bool cpuCurrent_ = true;
     unsigned tex_ = 0;

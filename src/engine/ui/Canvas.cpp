@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace engine {
 
@@ -84,6 +85,7 @@ void Walk(const Transform* t, WalkState st, bool isStart, std::vector<UiDrawItem
 void Canvas::Awake() {
     if (RectTransform* rt = rectTransform()) rt->SetDriver(this);
     EventSystem::EnsureExists();
+    UiRenderer::Install();
 }
 
 void Canvas::OnEnable() {

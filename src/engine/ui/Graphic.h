@@ -42,7 +42,7 @@ public:
     // The mesh for a canvas of `scale` screen pixels per unit, rebuilt if stale.
     const UiMesh& GetMesh(float scale);
     // The texture the mesh samples; nullptr is the shared UI atlas (glyphs and plain colour).
-    virtual const Texture2D* MainTexture() const { return nullptr; }
+    virtual const Texture* MainTexture() const { return nullptr; }
     // Size the content would like (a sprite's pixels, a text's extent).
     virtual Vector2 PreferredSize() const { return {0, 0}; }
 

@@ -3,13 +3,54 @@
 #include <algorithm>
 #include <cmath>
 
+#include <nlohmann/json.hpp>
+
+#include "engine/render/AssetDatabase.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
+std::shared_ptr<Sprite> LoadUiSprite(const std::string& name) {
+    std::string rel = name.find('/') == std::string::npos ? "art/ui/" + name : name;
+    if (!rel.starts_with("art/")) rel = "art/" + rel;
+    if (!rel.ends_with(".png")) rel += ".png";
+    std::shared_ptr<Sprite> s = AssetDatabase::LoadSprite(rel);
+    if (!s || s->Border() != Vector4(0)) return s;
+    // The art lists borders as left, top, right, bottom (image rows top down).
+    if (auto slices = AssetDatabase::LoadJson("art/ui/slices.json"); slices && slices->contains(rel)) {
+        const auto& b = (*slices)[rel]["border"];
+        if (b.is_array() && b.size() == 4 && b[0].is_number())
+            s->SetBorder({b[0].get<float>(), b[3].get<float>(), b[2].get<float>(), b[1].get<float>()});
+    }
+    return s;
+}
+
 void Image::SetSprite(const SpriteFrame& f) {
     sprite_ = f;
+    source_.reset();
     SetVerticesDirty();
+}
+
+void Image::SetSprite(std::shared_ptr<Sprite> s) {
+    SpriteFrame f;
+    if (s && s->GetTexture()) {
+        const Vector4 uv = s->UVRect();
+        f.texture = s->GetTexture().get();
+        f.uv = {uv.x, uv.y, uv.z - uv.x, uv.w - uv.y};
+        f.size = {s->GetRect().width, s->GetRect().height};
+        f.border = s->Border();
+    }
+    SetSprite(f);
+    source_ = std::move(s);
+}
+
+bool Image::SetSprite(const std::string& name) {
+    auto s = LoadUiSprite(name);
+    if (!s) return false;
+    SetSprite(std::move(s));
+    return true;
 }
 
 void Image::SetType(ImageType t) {

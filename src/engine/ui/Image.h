@@ -2,10 +2,19 @@
 // A sprite or a plain colour in a rectangle: simple (stretched), sliced
 // (9-slice, for rounded panels and buttons) or filled (a horizontal, vertical
 // or radial portion by a fill amount, for bars and timers).
+#include <memory>
+#include <string>
+
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiAtlas.h"
 
 namespace engine {
+
+class Sprite;
+
+// A sprite from the art folder ("ui/panel_light", "art/ui/icon_coin.png"), with
+// its 9-slice borders taken from the art's slices.json when the sprite has none.
+std::shared_ptr<Sprite> LoadUiSprite(const std::string& name);
 
 enum class ImageType { Simple, Sliced, Filled };
 enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
@@ -21,6 +30,11 @@ public:
     // The picture; an unset frame draws plain colour.
     const SpriteFrame& GetSprite() const { return sprite_; }
     void SetSprite(const SpriteFrame& f);
+    // A sprite of the render layer (kept alive by the image); nullptr draws plain colour.
+    void SetSprite(std::shared_ptr<Sprite> s);
+    // Loads by name (LoadUiSprite) and sets it; false when there is no such art.
+    bool SetSprite(const std::string& name);
+    const std::shared_ptr<Sprite>& SourceSprite() const { return source_; }
     bool HasSprite() const { return sprite_.IsSet(); }
 
     ImageType Type() const { return type_; }
@@ -49,7 +63,7 @@ public:
 
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();
-    const Texture2D* MainTexture() const override { return sprite_.texture; }
+    const Texture* MainTexture() const override { return sprite_.texture; }
     Vector2 PreferredSize() const override { return sprite_.size; }
 
 protected:
@@ -63,6 +77,7 @@ private:
     void FilledRadial(UiMesh& mesh, const Rect& r, const Rect& uv) const;
 
     SpriteFrame sprite_;
+    std::shared_ptr<Sprite> source_;
     ImageType type_ = ImageType::Simple;
     FillMethod fillMethod_ = FillMethod::Radial360;
     int fillOrigin_ = 0;

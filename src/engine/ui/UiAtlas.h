@@ -15,7 +15,7 @@
 
 namespace engine {
 
-class Texture2D;
+class Texture;
 
 struct AtlasRegion {
     int x = 0, y = 0, w = 0, h = 0;
@@ -23,7 +23,7 @@ struct AtlasRegion {
 
 // What an Image draws: a rectangle of a texture with optional 9-slice borders.
 struct SpriteFrame {
-    const Texture2D* texture = nullptr;  // nullptr: the UI atlas
+    const Texture* texture = nullptr;  // nullptr: the UI atlas
     Rect uv{0, 0, 1, 1};                 // texture coordinates (textures only)
     Vector2 size{0, 0};                  // pixels
     Vector4 border{0, 0, 0, 0};          // 9-slice insets in pixels: left, bottom, right, top

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-class Texture2D;
+class Texture;
 
 struct UiVertex {
     Vector2 position;
