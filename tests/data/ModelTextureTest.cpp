@@ -28,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 using engine::Color;
 
-std::array<int, 4> Texel(const engine::Image& img, int x, int y) {
+std::array<int, 4> Texel(const engine::ImageData& img, int x, int y) {
     const uint8_t* p = img.At(x, y);
     return {p[0], p[1], p[2], p[3]};
 }
@@ -138,7 +138,7 @@ using TextureFileTest = test::DataTest;
 TEST_F(TextureFileTest, MissingOrBrokenTextureReadsAsNone) {
     EXPECT_FALSE(ModelImporter::GetTexture2D(ModelExporter::TextureRelativePath(3)));
 
-    engine::Image image{4, 4, std::vector<uint8_t>(64, 200)};
+    engine::ImageData image{4, 4, std::vector<uint8_t>(64, 200)};
     const std::vector<uint8_t> png = engine::ImageCodec::EncodePng(image);
     ASSERT_FALSE(png.empty());
     const std::string good(png.begin(), png.end());

@@ -22,7 +22,7 @@ protected:
         std::filesystem::create_directories(root / "art/ui");
         std::filesystem::create_directories(root / "data");
         std::filesystem::create_directories(root / "audio");
-        Image img;
+        ImageData img;
         img.width = 4;
         img.height = 2;
         img.rgba.assign(4 * 2 * 4, 0);

@@ -92,8 +92,7 @@ Texture2D* AtlasTexture() {
     }
     int y0 = 0, y1 = 0;
     if (a.TakeDirtyRows(y0, y1))
-        r.atlas->SetPixels(0, y0, a.Width(), y1 - y0 + 1,
-                           a.Pixels().data() + static_cast<size_t>(y0) * a.Width() * 4);
+        r.atlas->SetPixels(0, y0, a.Width(), y1 - y0 + 1, a.Pixels().data() + static_cast<size_t>(y0) * a.Width() * 4);
     return r.atlas.get();
 }
 
@@ -180,7 +179,7 @@ void UiRenderer::DrawAll(int width, int height) {
     Material& material = UiMaterial();
     // Screen space: one unit is one pixel, origin bottom left.
     Graphics::SetViewProjection(Matrix4x4(1.0f), glm::ortho(0.0f, static_cast<float>(width), 0.0f,
-                                                             static_cast<float>(height), -1000.0f, 1000.0f));
+                                                            static_cast<float>(height), -1000.0f, 1000.0f));
     for (Canvas* c : canvases) {
         DrawCanvas(*c, material);
         ++r.stats.canvases;
