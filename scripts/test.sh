@@ -14,3 +14,6 @@ smoke_dir=$(mktemp -d)
 ./build/spindle --headless --frames 120 --data-dir "$smoke_dir" --screenshot "$smoke_dir/smoke.png"
 test -s "$smoke_dir/smoke.png"
 echo "smoke: ok"
+
+echo "fuzz: mesh reader"
+FUZZ_SECONDS=${FUZZ_SECONDS:-20} bash scripts/fuzz-smoke.sh
