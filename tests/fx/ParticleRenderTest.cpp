@@ -28,7 +28,7 @@ public:
 };
 [[maybe_unused]] auto* const env = ::testing::AddGlobalTestEnvironment(new GlEnvironment);
 
-std::array<int, 4> Texel(const Image& img, int x, int y) {
+std::array<int, 4> Texel(const ImageData& img, int x, int y) {
     const uint8_t* p = img.At(x, y);
     return {p[0], p[1], p[2], p[3]};
 }
@@ -58,12 +58,12 @@ protected:
         ps->Emit(count);
         return ps;
     }
-    Image Render() {
+    ImageData Render() {
         Graphics::ResetStats();
         FrameRenderer::RenderCamera(*cam_);
         auto img = Graphics::ReadPixels(*cam_->targetTexture);
         EXPECT_TRUE(img);
-        return img ? *img : Image{};
+        return img ? *img : ImageData{};
     }
     Camera* cam_ = nullptr;
 };
@@ -73,7 +73,7 @@ TEST_F(ParticleRenderTest, BillboardsDrawInOneCallPerSystem) {
     const int base = Graphics::Stats().drawCalls;  // whatever the camera itself costs
 
     MakeCloud({-1, 0, 0}, Color(1, 0, 0, 1), 50);
-    Image img = Render();
+    ImageData img = Render();
     EXPECT_EQ(Graphics::Stats().drawCalls - base, 1);
     EXPECT_EQ(Texel(img, 8, 16), (std::array<int, 4>{255, 0, 0, 255}));   // the cloud at x = -1
     EXPECT_EQ(Texel(img, 24, 16), (std::array<int, 4>{0, 0, 255, 255}));  // background
