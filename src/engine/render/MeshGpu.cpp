@@ -78,8 +78,7 @@ void SetupVao(Mesh::GpuState& g) {
     } attrs[] = {{kPosition, 3, 0}, {kNormal, 3, 3}, {kUV0, 2, 6}, {kUV1, 2, 8}, {kColor, 4, 10}};
     for (const auto& a : attrs) {
         glEnableVertexAttribArray(a.loc);
-        glVertexAttribPointer(a.loc, a.size, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(static_cast<uintptr_t>(a.offset * sizeof(float))));
+        glVertexAttribPointer(a.loc, a.size, GL_FLOAT, GL_FALSE, stride, BufferOffset(a.offset * sizeof(float)));
     }
 }
 

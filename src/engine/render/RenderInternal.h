@@ -1,5 +1,6 @@
 #pragma once
 // Device state shared by the render sources (not for game code).
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/render/GL.h"
@@ -32,6 +33,10 @@ void RestoreCurrentPass();
 void ApplyRenderState(const RenderState& s);
 // Vertex attribute locations shared by meshes, batches and shaders.
 enum Attribute : unsigned { kPosition = 0, kNormal = 1, kUV0 = 2, kUV1 = 3, kColor = 4 };
+// GL takes offsets into a bound buffer as pointers.
+inline const void* BufferOffset(size_t bytes) {
+    return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 // Binds the mesh's vertex array, uploading first if it changed; false when it has nothing to draw.
 bool BindMesh(const Mesh& mesh, int& indexCount);
 

@@ -52,13 +52,11 @@ void EnsureBuffers(BatchState& b) {
     const GLsizei stride = sizeof(SpriteVertex);
     glEnableVertexAttribArray(gfx::kPosition);
     glVertexAttribPointer(gfx::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(SpriteVertex, position)));
+                          gfx::BufferOffset(offsetof(SpriteVertex, position)));
     glEnableVertexAttribArray(gfx::kUV0);
-    glVertexAttribPointer(gfx::kUV0, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(SpriteVertex, uv)));
+    glVertexAttribPointer(gfx::kUV0, 2, GL_FLOAT, GL_FALSE, stride, gfx::BufferOffset(offsetof(SpriteVertex, uv)));
     glEnableVertexAttribArray(gfx::kColor);
-    glVertexAttribPointer(gfx::kColor, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(SpriteVertex, color)));
+    glVertexAttribPointer(gfx::kColor, 4, GL_FLOAT, GL_FALSE, stride, gfx::BufferOffset(offsetof(SpriteVertex, color)));
     glBindVertexArray(0);
 }
 
