@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/storage/Paths.h"
+#include "engine/render/AssetDatabase.h"
 
 namespace spindle {
 
@@ -51,7 +51,7 @@ ColorTable ColorTable::Load(const std::string& file) {
 }
 
 const ColorTable& ColorTable::Default() {
-    static const ColorTable table = Load(engine::Paths::Join(engine::Paths::AssetRoot(), "data/colors.json"));
+    static const ColorTable table = Load(engine::AssetDatabase::PathOf("data/colors.json"));
     return table;
 }
 

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/storage/Paths.h"
+#include "engine/render/AssetDatabase.h"
 
 namespace spindle {
 
@@ -41,7 +41,7 @@ MarkerTable MarkerTable::Load(const std::string& file) {
 }
 
 const MarkerTable& MarkerTable::Default() {
-    static const MarkerTable table = Load(engine::Paths::Join(engine::Paths::AssetRoot(), "data/markers.json"));
+    static const MarkerTable table = Load(engine::AssetDatabase::PathOf("data/markers.json"));
     return table;
 }
 

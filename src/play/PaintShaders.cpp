@@ -132,34 +132,35 @@ float Fbm(vec3 p) {
 }
 
 vec3 Wood(vec3 p, float rel, float endness) {
-    // The tree was never perfectly round: the rings wander with the angle and
-    // along the axis, which draws the flame-like figure on tapered cuts.
-    float warp = Fbm(vec3(p.x * 0.7, p.y * 1.6, p.z * 1.6) + 3.0) - 0.5;
-    float ring = rel * RINGS + warp * 1.3;
+    // The tree was never perfectly round: the rings wander a little around
+    // the axis and slowly along it, which draws long flames on the turned
+    // surface where it runs close to a ring boundary.
+    float warp = Fbm(vec3(p.x * 0.22, p.y * 1.3, p.z * 1.3) + 3.0) - 0.5;
+    float ring = rel * RINGS + warp * 1.1;
     float f = fract(ring);
     // Pale earlywood darkens slowly into a narrow latewood band that ends sharply.
-    float late = pow(smoothstep(0.35, 0.96, f), 2.2) * (1.0 - smoothstep(0.96, 1.0, f));
+    float late = pow(smoothstep(0.3, 0.97, f), 2.5) * (1.0 - smoothstep(0.97, 1.0, f));
 
-    vec3 earlywood = vec3(0.87, 0.67, 0.45);
-    vec3 latewood = vec3(0.58, 0.37, 0.21);
+    vec3 earlywood = vec3(0.84, 0.67, 0.49);
+    vec3 latewood = vec3(0.56, 0.37, 0.23);
     // Heartwood towards the pith is a little deeper in tone.
-    vec3 base = mix(earlywood * vec3(0.90, 0.82, 0.76), earlywood, smoothstep(0.15, 0.6, rel));
-    vec3 col = mix(base, latewood, late * 0.8);
+    vec3 base = mix(earlywood * vec3(0.88, 0.80, 0.74), earlywood, smoothstep(0.15, 0.6, rel));
+    vec3 col = mix(base, latewood, late * 0.85);
 
-    // Side grain: fibres along the axis.
-    float fibre = Noise(vec3(p.x * 1.5, p.y * 26.0, p.z * 26.0)) - 0.5;
-    float fine = Noise(vec3(p.x * 5.0, p.y * 90.0, p.z * 90.0)) - 0.5;
-    float side = 1.0 + fibre * 0.16 + fine * 0.08;
+    // Side grain: fibres along the axis, in long streaks and fine lines.
+    float streak = Fbm(vec3(p.x * 0.5, p.y * 14.0, p.z * 14.0)) - 0.5;
+    float fine = Noise(vec3(p.x * 1.5, p.y * 80.0, p.z * 80.0)) - 0.5;
+    float side = 1.0 + streak * 0.24 + fine * 0.10;
 
     // End grain: pores, radial rays and a darker, more absorbent surface.
     vec2 dir = normalize(p.yz + vec2(1e-5));
-    float pores = smoothstep(0.72, 0.9, Noise(p * 150.0 + 7.0));
+    float pores = smoothstep(0.74, 0.92, Noise(p * 120.0 + 7.0));
     float rays = smoothstep(0.78, 0.95, Noise(vec3(dir * 34.0, rel * 1.2 + p.x * 0.2)));
-    float endg = 0.84 * (1.0 - pores * 0.25) * (1.0 + rays * 0.08);
+    float endg = 0.82 * (1.0 - pores * 0.18) * (1.0 + rays * 0.1);
 
     col *= mix(side, endg, endness);
-    // Broad variation from board to board.
-    col *= 0.93 + 0.14 * Fbm(vec3(p.x * 0.45, p.y * 0.9, p.z * 0.9) + 11.0);
+    // Broad variation along the blank.
+    col *= 0.94 + 0.12 * Fbm(vec3(p.x * 0.35, p.y * 0.8, p.z * 0.8) + 11.0);
     return col;
 }
 
@@ -193,12 +194,12 @@ void main() {
     vec3 v = normalize(_WorldSpaceCameraPos - v_WorldPos);
     vec3 l = normalize(_LightDir.xyz);
     vec3 keyColour = vec3(1.0, 0.95, 0.86);
-    float diffuse = max((dot(n, l) + 0.25) / 1.25, 0.0);
-    vec3 ambient = mix(vec3(0.20, 0.16, 0.12), vec3(0.42, 0.40, 0.38), n.y * 0.5 + 0.5);
+    float diffuse = max((dot(n, l) + 0.15) / 1.15, 0.0);
+    vec3 ambient = mix(vec3(0.16, 0.13, 0.10), vec3(0.36, 0.35, 0.34), n.y * 0.5 + 0.5);
     vec3 h = normalize(l + v);
     // Bare wood is satin; marker ink has a little more gloss.
     float gloss = mix(16.0, 48.0, paint.a);
-    float spec = pow(max(dot(n, h), 0.0), gloss) * mix(0.08, 0.28, paint.a);
+    float spec = pow(max(dot(n, h), 0.0), gloss) * mix(0.12, 0.3, paint.a);
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.35;
 
     vec3 col = albedo * (ambient + diffuse * keyColour) + spec * keyColour +
