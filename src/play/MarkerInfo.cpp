@@ -17,8 +17,7 @@ namespace {
 constexpr float kTipFromBottom = 8.0f;
 constexpr int kPenSortingOrder = 20;
 
-engine::GameObject* AddPenPicture(engine::Transform* parent, const char* name, const std::string& image,
-                                  int order) {
+engine::GameObject* AddPenPicture(engine::Transform* parent, const char* name, const std::string& image, int order) {
     engine::GameObject* go = engine::GameObject::Create(name, parent);
     go->transform()->SetLocalPosition({0, MarkerInfo::MARKER_TIP_HEIGHT, 0});
     auto* sr = go->AddComponent<engine::SpriteRenderer>();
@@ -26,7 +25,8 @@ engine::GameObject* AddPenPicture(engine::Transform* parent, const char* name, c
     sr->sortingOrder = order;
     if (auto tex = engine::AssetDatabase::LoadTexture(image)) {
         const float h = static_cast<float>(tex->Height());
-        sr->sprite = engine::Sprite::Create(tex, {}, {0.5f, kTipFromBottom / h}, (h - kTipFromBottom) / MarkerInfo::MARKER_LENGTH);
+        sr->sprite = engine::Sprite::Create(tex, {}, {0.5f, kTipFromBottom / h},
+                                            (h - kTipFromBottom) / MarkerInfo::MARKER_LENGTH);
     }
     return go;
 }

@@ -30,8 +30,7 @@ struct MarkerInfo {
     std::string tintImage;  // white where the paint colour shows on the pen
 
     // A template that builds the pen from its two pictures.
-    static engine::Prefab MakeTemplate(const std::string& name, const std::string& image,
-                                       const std::string& tintImage);
+    static engine::Prefab MakeTemplate(const std::string& name, const std::string& image, const std::string& tintImage);
     // Shows `color` on the marker's nib, band and cap.
     static void TintMarker(engine::GameObject* marker, const engine::Color& color);
 };

@@ -13,7 +13,8 @@ Painter::BrushRects Painter::ComputeBrushRects(const engine::Vector2& screen, fl
     const float y0 = (screen.y - s * 0.5f) / h;
     const float rw = s / w;
     const float rh = s / h;
-    return {{x0, y0, rw, rh}, {std::max(x0, 0.0f), std::max(y0, 0.0f), std::min(x0 + rw, 1.0f), std::min(y0 + rh, 1.0f)}};
+    return {{x0, y0, rw, rh},
+            {std::max(x0, 0.0f), std::max(y0, 0.0f), std::min(x0 + rw, 1.0f), std::min(y0 + rh, 1.0f)}};
 }
 
 void Painter::Paint(const engine::Vector3& brushPos) {

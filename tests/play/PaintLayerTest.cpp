@@ -92,13 +92,25 @@ TEST(PaintBrushRects, FiguresForTheScreen) {
     };
     const Case cases[] = {
         // The centre of a 1080 x 1920 screen with the default brush.
-        {{540, 960}, 50, 1080, 1920, {0.4768519f, 0.4869792f, 0.0462963f, 0.0260417f},
+        {{540, 960},
+         50,
+         1080,
+         1920,
+         {0.4768519f, 0.4869792f, 0.0462963f, 0.0260417f},
          {0.4768519f, 0.4869792f, 0.5231481f, 0.5130208f}},
         // The lower-left corner: half the square is cut away on both axes.
-        {{0, 0}, 50, 1080, 1920, {-25.0f / 1080, -25.0f / 1920, 50.0f / 1080, 50.0f / 1920},
+        {{0, 0},
+         50,
+         1080,
+         1920,
+         {-25.0f / 1080, -25.0f / 1920, 50.0f / 1080, 50.0f / 1920},
          {0, 0, 25.0f / 1080, 25.0f / 1920}},
         // The upper-right corner.
-        {{1080, 1920}, 50, 1080, 1920, {1055.0f / 1080, 1895.0f / 1920, 50.0f / 1080, 50.0f / 1920},
+        {{1080, 1920},
+         50,
+         1080,
+         1920,
+         {1055.0f / 1080, 1895.0f / 1920, 50.0f / 1080, 50.0f / 1920},
          {1055.0f / 1080, 1895.0f / 1920, 1, 1}},
     };
     for (const Case& c : cases) {
@@ -144,8 +156,8 @@ TEST_F(PaintLayerTest, StampWhollyOffScreenChangesNothing) {
     StampAtPixel({540, 960}, Color(1, 0, 0, 1));
     const engine::Image before = Read(*layer->mainTexture);
     // Brush squares of 50 px centred just beyond every edge, and far away.
-    for (const Vector2 px : {Vector2(-26, 960), Vector2(1106, 960), Vector2(540, -26), Vector2(540, 1946),
-                             Vector2(-5000, -5000)}) {
+    for (const Vector2 px :
+         {Vector2(-26, 960), Vector2(1106, 960), Vector2(540, -26), Vector2(540, 1946), Vector2(-5000, -5000)}) {
         StampAtPixel(px, Color(0, 1, 0, 1));
         const engine::Image after = Read(*layer->mainTexture);
         ASSERT_EQ(after.rgba, before.rgba) << "stamp at " << px.x << "," << px.y;

@@ -22,7 +22,11 @@ int SpriteRenderer::Queue() const {
 
 Bounds SpriteRenderer::WorldBounds() const {
     if (!sprite) return Renderer::WorldBounds();
-    return TransformBounds(sprite->LocalBounds(), transform()->LocalToWorldMatrix());
+    Bounds local = sprite->LocalBounds();
+    // Flipping mirrors the quad about the pivot (see Draw).
+    if (flipX) local.center.x = -local.center.x;
+    if (flipY) local.center.y = -local.center.y;
+    return TransformBounds(local, transform()->LocalToWorldMatrix());
 }
 
 void SpriteRenderer::Draw(const RenderContext&) {

@@ -1,0 +1,98 @@
+// A level's per-frame costs on the offscreen GL context.
+//
+// BM_PaintStamp: one brush stamp on a 1024 x 1024 paint layer (the stroke
+// pass drawing the workpiece mesh in texture space, then the device copy
+// over the layer), finished on the device each iteration. Compared in the
+// same run with BM_LayerCopy, the bare whole-layer copy every stamp includes,
+// so the ratio shows what the stroke pass adds to it.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/app/SdlPlatform.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/AssetDatabase.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Screen.h"
+#include "lathe/SinCosTable.h"
+#include "lathe/TurningMeshBuilder.h"
+#include "play/PaintShaders.h"
+#include "play/Painter.h"
+#include "play/PaintingController.h"
+
+namespace {
+
+engine::SdlPlatform& Context() {
+    static auto* platform = new engine::SdlPlatform({.width = 540, .height = 960, .headless = true});
+    return *platform;
+}
+
+// Waits until the device has done everything queued (a one-texel read-back).
+void Finish(engine::RenderTexture& rt) {
+    auto probe = engine::RenderTexture::GetTemporary(1, 1);
+    engine::Graphics::Blit(rt, probe.get());
+    benchmark::DoNotOptimize(engine::Graphics::ReadPixels(*probe));
+    engine::RenderTexture::ReleaseTemporary(probe);
+}
+
+struct PaintScene {
+    spindle::PaintingController* layer = nullptr;
+    spindle::Painter* painter = nullptr;
+    PaintScene() {
+        Context();
+        engine::Screen::SetSize(1080, 1920);
+        engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
+        camGo->SetTag("MainCamera");
+        camGo->transform()->SetPosition({0, 0, -12});
+        camGo->AddComponent<engine::Camera>()->fieldOfView = 30;
+
+        // The blank as the lathe builds it: 50 segments around, 40 rings along.
+        constexpr int kSegments = 50;
+        std::vector<engine::Vector2> edge{{-2, 0}};
+        for (int i = 0; i <= 40; ++i) edge.push_back({-2.0f + i * 0.1f, 1.0f});
+        edge.push_back({2, 0});
+        auto mesh = std::make_shared<engine::Mesh>();
+        spindle::SinCosTable::Calculate(kSegments);
+        std::vector<spindle::TurningMeshBuilder::EdgeVertexProp> rings;
+        spindle::TurningMeshBuilder::Build(*mesh, edge, 0, 0, 4, 1, kSegments, rings);
+
+        engine::GameObject* wp = engine::GameObject::Create("Workpiece");
+        wp->AddComponent<engine::MeshFilter>(mesh);
+        wp->AddComponent<engine::MeshRenderer>(spindle::PaintShaders::CreateWorkpieceMaterial());
+        layer = wp->AddComponent<spindle::PaintingController>();
+        painter = engine::GameObject::Create("Painter")->AddComponent<spindle::Painter>();
+        painter->uvSpaceMaterial = spindle::PaintShaders::CreateUVSpaceMaterial();
+        painter->brushTexture = engine::AssetDatabase::LoadTexture("art/play/brush_soft");
+        painter->subject = layer;
+    }
+    ~PaintScene() { engine::World::Clear(); }
+};
+
+void BM_PaintStamp(benchmark::State& state) {
+    PaintScene scene;
+    float t = 0;
+    for (auto _ : state) {
+        scene.painter->color = engine::Color(t, 0.3f, 1 - t, 1);
+        scene.painter->Paint({0.5f, 0.2f, -0.98f});
+        Finish(*scene.layer->mainTexture);
+        t = t > 1 ? 0 : t + 0.01f;
+    }
+}
+BENCHMARK(BM_PaintStamp)->Unit(benchmark::kMicrosecond);
+
+void BM_LayerCopy(benchmark::State& state) {
+    PaintScene scene;
+    for (auto _ : state) {
+        engine::Graphics::CopyTexture(*scene.layer->targetTexture1, *scene.layer->mainTexture);
+        Finish(*scene.layer->mainTexture);
+    }
+}
+BENCHMARK(BM_LayerCopy)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
