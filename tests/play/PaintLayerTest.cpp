@@ -30,7 +30,7 @@ namespace {
 
 using Texel = std::array<int, 4>;
 
-Texel At(const engine::Image& img, Vector2 uv) {
+Texel At(const engine::ImageData& img, Vector2 uv) {
     const int x = std::clamp(static_cast<int>(uv.x * img.width), 0, img.width - 1);
     const int y = std::clamp(static_cast<int>(uv.y * img.height), 0, img.height - 1);
     const uint8_t* p = img.At(x, y);
@@ -49,10 +49,10 @@ protected:
     }
     void TearDown() override { engine::World::Clear(); }
 
-    engine::Image Read(engine::RenderTexture& rt) {
+    engine::ImageData Read(engine::RenderTexture& rt) {
         auto img = engine::Graphics::ReadPixels(rt);
         EXPECT_TRUE(img.has_value());
-        return img ? *img : engine::Image{};
+        return img ? *img : engine::ImageData{};
     }
     // A stamp at the screen pixel `px` on the plane of the workpiece's front.
     void StampAtPixel(Vector2 px, Color c) {
@@ -69,7 +69,7 @@ protected:
 TEST_F(PaintLayerTest, LayerStartsClearAndResetClearsItAgain) {
     const Texel clear{255, 255, 255, 0};
     auto check = [&](const char* when) {
-        const engine::Image img = Read(*layer->mainTexture);
+        const engine::ImageData img = Read(*layer->mainTexture);
         ASSERT_EQ(img.width, kTextureSize);
         for (int y = 0; y < img.height; ++y)
             for (int x = 0; x < img.width; ++x) {
@@ -143,7 +143,7 @@ TEST_F(PaintLayerTest, PaintLandsWhereTheBrushWasAimed) {
         if (glm::dot(toCamera, normal) <= 0) continue;  // facing away: not in view
         painter->color = Color(0, 0, 1, 1);
         painter->Paint(world);
-        const engine::Image img = Read(*layer->mainTexture);
+        const engine::ImageData img = Read(*layer->mainTexture);
         const Vector2 uv = scene.mesh->UV(0)[vertex];
         EXPECT_EQ(At(img, uv), (Texel{0, 0, 255, 255})) << "vertex " << vertex;
         // Far along the blank (a quarter of its length away) stays bare.
@@ -154,12 +154,12 @@ TEST_F(PaintLayerTest, PaintLandsWhereTheBrushWasAimed) {
 
 TEST_F(PaintLayerTest, StampWhollyOffScreenChangesNothing) {
     StampAtPixel({540, 960}, Color(1, 0, 0, 1));
-    const engine::Image before = Read(*layer->mainTexture);
+    const engine::ImageData before = Read(*layer->mainTexture);
     // Brush squares of 50 px centred just beyond every edge, and far away.
     for (const Vector2 px :
          {Vector2(-26, 960), Vector2(1106, 960), Vector2(540, -26), Vector2(540, 1946), Vector2(-5000, -5000)}) {
         StampAtPixel(px, Color(0, 1, 0, 1));
-        const engine::Image after = Read(*layer->mainTexture);
+        const engine::ImageData after = Read(*layer->mainTexture);
         ASSERT_EQ(after.rgba, before.rgba) << "stamp at " << px.x << "," << px.y;
     }
 }
@@ -184,7 +184,7 @@ TEST_F(PaintLayerTest, CopyStaysIndependentOfLaterStrokes) {
     EXPECT_NE(copy, layer->mainTexture);
     EXPECT_EQ(copy->Width(), kTextureSize);
     EXPECT_EQ(copy->GetWrapMode(), engine::TextureWrapMode::Repeat);
-    const engine::Image atCopy = Read(*copy);
+    const engine::ImageData atCopy = Read(*copy);
     EXPECT_EQ(At(atCopy, scene.FrontUV()), (Texel{255, 0, 0, 255}));
 
     StampAtPixel({540, 960}, Color(0, 1, 0, 1));
