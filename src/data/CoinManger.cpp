@@ -2,17 +2,32 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiFactory.h"
 
 namespace spindle {
+
+CoinManger::CoinTemplate CoinManger::ImageCoinTemplate(std::string sprite, engine::Vector2 size) {
+    return [sprite = std::move(sprite), size](engine::Transform* parent) {
+        engine::Image* image = engine::UiFactory::CreateImage(parent, "Coin", sprite, size, engine::Color::White(), 0);
+        image->SetType(engine::ImageType::Simple);
+        image->SetPreserveAspect(true);
+        image->SetRaycastTarget(false);
+        return image->gameObject();
+    };
+}
 
 void CoinManger::PrepareCoin() {
     // Coins destroyed by someone else no longer count.
     const auto gone = [](const engine::Ref<engine::GameObject>& c) { return !c; };
     std::erase_if(coinsQueue, gone);
     std::erase_if(allCoins_, gone);
+    CoinTemplate make = animateCoinTemplate;
+    if (!make && dynamic_cast<engine::RectTransform*>(transform())) make = ImageCoinTemplate();
+    if (!make) make = [](engine::Transform* parent) { return engine::GameObject::Create("Coin", parent); };
     while (static_cast<int>(allCoins_.size()) < maxCoin) {
-        engine::GameObject* coin =
-            animateCoinTemplate ? animateCoinTemplate(transform()) : engine::GameObject::Create("Coin", transform());
+        engine::GameObject* coin = make(transform());
         if (!coin) break;
         if (coin->transform()->Parent() != transform()) coin->transform()->SetParent(transform(), false);
         coin->SetActive(false);

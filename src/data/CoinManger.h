@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -20,8 +21,10 @@ class CoinManger : public engine::Component {
 public:
     // Scene settings; set them before the object is first active (or call
     // PrepareCoin again to top the pool up).
-    // Makes one flying coin under `parent` (a sprite object); a bare object when unset.
-    std::function<engine::GameObject*(engine::Transform* parent)> animateCoinTemplate;
+    // Makes one flying coin under `parent`. Unset: ImageCoinTemplate() under a
+    // user interface, a bare object elsewhere.
+    using CoinTemplate = std::function<engine::GameObject*(engine::Transform* parent)>;
+    CoinTemplate animateCoinTemplate;
     int maxCoin = 10;          // coins in the pool
     float minDuration = 0.5f;  // bounds of one coin's flight, seconds
     float maxDuration = 1.0f;
@@ -31,6 +34,10 @@ public:
     static inline std::function<void(float volume)> PlayCollectedCoinSound;
     static constexpr float COLLECTED_COIN_VOLUME = 0.4f;
     static constexpr float DELAYED_COMPLETE_SECONDS = 0.25f;
+
+    // A coin of the interface: an Image of `sprite`, `size` canvas units, that
+    // lets touches through.
+    static CoinTemplate ImageCoinTemplate(std::string sprite = "icon_coin", engine::Vector2 size = {96, 96});
 
     void Awake() override { PrepareCoin(); }
     void OnDestroy() override;

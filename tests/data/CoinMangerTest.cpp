@@ -6,6 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
 #include "support/EngineFixture.h"
 
 namespace spindle {
@@ -54,6 +57,27 @@ TEST_F(CoinMangerTest, PoolIsFilledInactiveUnderTheCounter) {
     EXPECT_EQ(coins->PooledCoinCount(), 8u);
     EXPECT_EQ(coins->transform()->ChildCount(), 8u);
     EXPECT_EQ(ActiveCoins(coins), 0u);
+}
+
+TEST_F(CoinMangerTest, UnderACanvasCoinsAreImagesThatLetTouchesThrough) {
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Home");
+    engine::GameObject* go = engine::UiFactory::CreateObject("Coins", canvas->transform(), {1080, 1920});
+    go->SetActive(false);
+    auto* coins = go->AddComponent<CoinManger>();
+    coins->maxCoin = 3;
+    go->SetActive(true);
+    ASSERT_EQ(coins->transform()->ChildCount(), 3u);
+    for (engine::Transform* child : coins->transform()->Children()) {
+        const auto* image = child->gameObject()->GetComponent<engine::Image>();
+        ASSERT_TRUE(image);
+        EXPECT_FALSE(image->RaycastTarget());
+        EXPECT_FALSE(child->gameObject()->ActiveSelf());
+    }
+    int calls = 0;
+    coins->Animate({100, 100, 0}, {900, 1800, 0}, 3, [&] { ++calls; });
+    Tick(70);
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(coins->PooledCoinCount(), 3u);
 }
 
 TEST_F(CoinMangerTest, OneCallbackAfterTheLaterCoinThenThePoolIsFull) {
