@@ -5,8 +5,8 @@
 namespace spindle {
 
 bool TouchUtility::TouchedUI(int fingerId) {
-    const engine::EventSystem* events = engine::EventSystem::Current();
-    return events && events->IsPointerOverGameObject(fingerId);
+    auto* es = engine::EventSystem::Current();
+    return es && es->IsPointerOverUI(fingerId);
 }
 
 }  // namespace spindle
