@@ -65,6 +65,41 @@ TEST_F(RenderTargetTest, MeshLandsOnKnownTexelsWithRowZeroAtTheBottom) {
     EXPECT_EQ(Graphics::ActiveRenderTarget(), nullptr);  // the stack restored the screen
 }
 
+TEST_F(RenderTargetTest, ChangedMeshIsUploadedAgainBeforeItsNextDraw) {
+    for (bool dynamic : {false, true}) {
+        auto quad = Quad(-1, -1, 0, 0);
+        if (dynamic) quad->MarkDynamic();
+        for (int step = 0; step < 3; ++step) {
+            // Lower left, then upper right, then a bigger quad than the buffers first held.
+            if (step == 1) quad->SetVertices({{0, 0, 0}, {0, 1, 0}, {1, 1, 0}, {1, 0, 0}});
+            if (step == 2) {  // the whole left half and the upper right quarter
+                quad->SetVertices({{-1, -1, 0},
+                                   {-1, 1, 0},
+                                   {0, 1, 0},
+                                   {0, -1, 0},  //
+                                   {0, 0, 0},
+                                   {0, 1, 0},
+                                   {1, 1, 0},
+                                   {1, 0, 0}});
+                quad->SetTriangles({0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7});
+            }
+            Graphics::PushRenderTarget(rt.get());
+            Graphics::Clear(true, true, Color(0, 0, 0, 0));
+            ASSERT_TRUE(red->SetPass(0));
+            Graphics::DrawMeshNow(*quad, Matrix4x4(1.0f));
+            Graphics::PopRenderTarget();
+            auto img = Graphics::ReadPixels(*rt);
+            ASSERT_TRUE(img);
+            const int lowerLeft = Texel(*img, 2, 2)[3], upperRight = Texel(*img, 29, 13)[3];
+            const int upperLeft = Texel(*img, 2, 13)[3];
+            SCOPED_TRACE(testing::Message() << "dynamic " << dynamic << " step " << step);
+            EXPECT_EQ(lowerLeft, step != 1 ? 255 : 0);
+            EXPECT_EQ(upperRight, step != 0 ? 255 : 0);
+            EXPECT_EQ(upperLeft, step == 2 ? 255 : 0);
+        }
+    }
+}
+
 TEST_F(RenderTargetTest, CopyIsIndependentOfItsSource) {
     DrawLowerLeft();
     RenderTexture copy(32, 16);
