@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Paths.h"
 #include "services/Services.h"
+#include "ui/UiGallery.h"
 
 namespace spindle {
 
@@ -21,6 +22,8 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     Services::Configure({engine::Paths::PersistentDataPath(), opt.remoteConfig, opt.ads, opt.offline});
     Services::EnsureCreated();
     engine::SceneManager::Register("Splash", 0, [] { engine::GameObject::Create("Splash"); });
+    // Not part of the game's flow: a showcase of the interface widgets.
+    engine::SceneManager::Register(UiGallery::kSceneName, 100, [] { UiGallery::Build(); });
 }
 
 std::string StartScene() { return "Splash"; }

@@ -46,6 +46,8 @@ Rect Intersect(const Rect& a, const Rect& b) {
 void Walk(const Transform* t, WalkState st, bool isStart, std::vector<UiDrawItem>& out) {
     const GameObject* go = t->gameObject();
     if (!go->ActiveSelf() || go->IsDestroyed()) return;
+    // Positions follow their parents' sizes before anything is drawn or hit.
+    if (const auto* rt = dynamic_cast<const RectTransform*>(t)) rt->Sync();
     const auto& comps = go->Components();
     // Groups and masks first: they apply to this object's own graphics too.
     for (const auto& c : comps) {
