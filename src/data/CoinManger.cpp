@@ -59,7 +59,9 @@ void CoinManger::Animate(const engine::Vector3& startPosition, const engine::Vec
     }
 
     const engine::Ref<CoinManger> self(this);
-    for (auto& [coin, duration] : coins) {
+    for (const auto& launch : coins) {
+        const engine::Ref<engine::GameObject> coin = launch.first;
+        const float duration = launch.second;
         engine::Transform* t = coin->transform();
         coin->SetActive(true);
         t->SetPosition(startPosition);
