@@ -1,5 +1,7 @@
 #include "play/PaintShaders.h"
 
+#include "engine/render/Texture.h"
+
 namespace spindle {
 
 namespace PaintShaders {
@@ -208,10 +210,9 @@ void main() {
 }
 )";
 
-std::shared_ptr<engine::Shader> FindOrCreate(const std::string& name, const char* vertex, const char* fragment,
-                                             engine::RenderState state,
-                                             std::vector<std::pair<std::string, engine::ShaderValue>> defaults) {
-    if (auto shader = engine::Shader::Find(name)) return shader;
+std::shared_ptr<engine::Shader> Register(const std::string& name, const char* vertex, const char* fragment,
+                                         engine::RenderState state,
+                                         std::vector<std::pair<std::string, engine::ShaderValue>> defaults) {
     engine::ShaderDesc desc;
     desc.name = name;
     desc.passes.push_back({name, vertex, fragment, state});
@@ -229,19 +230,26 @@ const char* WorkpieceVertexSource() { return kWorkpieceVertex; }
 const char* WorkpieceFragmentSource() { return kWorkpieceFragment; }
 
 std::shared_ptr<engine::Shader> UVSpaceShader() {
+    if (auto shader = engine::Shader::Find(UV_SPACE_SHADER)) return shader;
     // Texture-space triangles come in either winding and cover every texel
     // once: no culling, no depth, no blending (the blend is in the shader).
-    return FindOrCreate(UV_SPACE_SHADER, kUVSpaceVertex, kUVSpaceFragment, engine::RenderState::Overwrite(),
-                        {{"_BrushColor", engine::Vector4(1, 1, 1, 1)},
-                         {"_BrushUVRect", engine::Vector4(0, 0, 1, 1)},
-                         {"_BrushUVClamp", engine::Vector4(1, 1, 0, 0)}});
+    return Register(UV_SPACE_SHADER, kUVSpaceVertex, kUVSpaceFragment, engine::RenderState::Overwrite(),
+                    {{"_BrushColor", engine::Vector4(1, 1, 1, 1)},
+                     {"_BrushUVRect", engine::Vector4(0, 0, 1, 1)},
+                     {"_BrushUVClamp", engine::Vector4(1, 1, 0, 0)}});
 }
 
 std::shared_ptr<engine::Shader> WorkpieceShader() {
-    return FindOrCreate(WORKPIECE_SHADER, kWorkpieceVertex, kWorkpieceFragment, engine::RenderState{},
-                        {{"_Color", engine::Vector4(1, 1, 1, 1)},
-                         {"_LightDir", engine::Vector4(-0.5f, 0.8f, -0.6f, 0.0f)},
-                         {"_WoodRadius", 1.0f}});
+    if (auto shader = engine::Shader::Find(WORKPIECE_SHADER)) return shader;
+    // An unset sampler would read opaque white; a piece with no paint layer
+    // bound (a falling offcut) shows bare wood instead.
+    auto noPaint = std::make_shared<engine::Texture2D>(1, 1);
+    noPaint->SetName("NoPaint");
+    return Register(WORKPIECE_SHADER, kWorkpieceVertex, kWorkpieceFragment, engine::RenderState{},
+                    {{"_PaintTex", std::static_pointer_cast<engine::Texture>(noPaint)},
+                     {"_Color", engine::Vector4(1, 1, 1, 1)},
+                     {"_LightDir", engine::Vector4(-0.5f, 0.8f, -0.6f, 0.0f)},
+                     {"_WoodRadius", 1.0f}});
 }
 
 std::shared_ptr<engine::Material> CreateUVSpaceMaterial() {

@@ -34,6 +34,9 @@ void PaintingController::Awake() {
     targetTexture1 = CreateTarget(textureSize, textureSize);
     targetTexture1->SetName("PaintStroke");
     ResetState();
+    // Shown at once when the renderer is already there; Start binds it again
+    // after the scene has set the object up.
+    BindPaintTexture();
 }
 
 void PaintingController::Start() {

@@ -4,7 +4,7 @@
 // Strokes are drawn into a second target by re-rendering the mesh in texture
 // space, then copied over the layer, so each stroke reads the paint the last
 // one left. Cleared paint is (1, 1, 1, 0): alpha 0 is bare wood.
-// Lifecycle: Awake (targets, clear), Start (mesh, "_PaintTex"), OnDestroy (targets).
+// Lifecycle: Awake (targets, clear, "_PaintTex"), Start (mesh, "_PaintTex"), OnDestroy (targets).
 #include <memory>
 
 #include "engine/core/Component.h"

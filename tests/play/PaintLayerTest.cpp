@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
@@ -209,6 +210,34 @@ TEST_F(PaintLayerTest, SetTextureTakesOnlyCreatedTargets) {
     // Strokes now go to the new layer.
     StampAtPixel({540, 960}, Color(0, 0, 1, 1));
     EXPECT_EQ(At(Read(*kept), scene.FrontUV()), (Texel{0, 0, 255, 255}));
+}
+
+TEST_F(PaintLayerTest, WorkpieceShowsThePaintOverTheWood) {
+    StampAtPixel({540, 960}, Color(0, 0, 1, 1));
+    // The same view, a tenth of the size, drawn into a target.
+    auto view = std::make_shared<engine::RenderTexture>(108, 192, 24);
+    ASSERT_TRUE(view->Create());
+    scene.camera->targetTexture = view;
+    scene.camera->backgroundColor = Color(0, 0, 0, 1);
+    auto render = [&] {
+        engine::FrameRenderer::RenderCamera(*scene.camera);
+        return Read(*view);
+    };
+    auto isWood = [](Texel t) { return t[0] > 90 && t[0] > t[1] && t[1] > t[2] && t[2] < t[0] * 0.75; };
+
+    engine::ImageData img = render();
+    const Texel painted = At(img, {0.5f, 0.5f});
+    EXPECT_GT(painted[2], 2 * std::max(painted[0], painted[1])) << "blue paint at the centre";
+    // Between the stamp and the blank's top edge: bare wood.
+    const Texel bare = At(img, {0.5f, 0.58f});
+    EXPECT_TRUE(isWood(bare)) << bare[0] << "," << bare[1] << "," << bare[2];
+    EXPECT_EQ(At(img, {0.5f, 0.95f}), (Texel{0, 0, 0, 255}));
+
+    // A piece whose material has no paint layer bound shows bare wood, not white.
+    scene.workpiece->GetComponent<engine::MeshRenderer>()->SetSharedMaterial(
+        spindle::PaintShaders::CreateWorkpieceMaterial());
+    const Texel unbound = At(render(), {0.5f, 0.5f});
+    EXPECT_TRUE(isWood(unbound)) << unbound[0] << "," << unbound[1] << "," << unbound[2];
 }
 
 }  // namespace
