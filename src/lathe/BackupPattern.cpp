@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/storage/Paths.h"
+#include "engine/render/AssetDatabase.h"
 
 namespace spindle {
 
@@ -52,9 +52,8 @@ BackupPattern BackupPattern::Load(const std::string& patternsFile, const std::st
 }
 
 const BackupPattern& BackupPattern::Default() {
-    static const BackupPattern backup =
-        Load(engine::Paths::Join(engine::Paths::AssetRoot(), "data/patterns.json"),
-             engine::Paths::Join(engine::Paths::AssetRoot(), "data/backup_pattern.json"));
+    static const BackupPattern backup = Load(engine::AssetDatabase::PathOf("data/patterns.json"),
+                                             engine::AssetDatabase::PathOf("data/backup_pattern.json"));
     return backup;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/fx/ParticleSystem.h"
 #include "lathe/BoundingBox.h"
 #include "lathe/MathExtension.h"
 #include "lathe/ToolMotion.h"
@@ -22,6 +23,9 @@ class TurningChisel : public engine::Component {
 public:
     static inline const std::string CHISEL_TAG = "Chisel";
     static constexpr float WATCHDOG_TIMEOUT = 0.5f;
+
+    // Template-set: the chips shown while in contact.
+    engine::Ref<engine::ParticleSystem> particleSystem;
 
     TurningController* Subject() const { return subject.Get(); }
     void SetSubject(TurningController* s);

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "lathe/GridClip.h"
 #include "lathe/PatternShape.h"
 #include "lathe/ProfileRing.h"
@@ -144,6 +145,7 @@ bool TurningController::Grind(const GridPath& clipPolygon) {
         return true;
     }
     ClipperLib::CleanPolygon(*first, spongeClipSolutionSimplified, SMOOTH_DISTANCE_THRESHOLD);
+    ReapplyCut(clipPolygon);
     // Too little left to be a ring: the profile is gone but the old edge and
     // meshes stay on screen.
     if (spongeClipSolutionSimplified.size() < 2) return true;
@@ -156,6 +158,28 @@ bool TurningController::Grind(const GridPath& clipPolygon) {
     ExtractEdge();
     PostShapeChange();
     return true;
+}
+
+void TurningController::ReapplyCut(const GridPath& clipPolygon) {
+    // A sanding pass removes a strip far thinner than the smoothing tolerance,
+    // so smoothing alone would put the strip straight back (the step at each
+    // end of the sponge lies within the tolerance of the old surface). Cutting
+    // the sponge out of the smoothed ring again keeps the smoothing everywhere
+    // else and the strip level under the sponge.
+    if (spongeClipSolutionSimplified.size() < 3) return;
+    if (!GridClip::Execute(ClipperLib::ctDifference, spongeClipSolutionSimplified, clipPolygon, spongeClipSolution))
+        return;
+    const GridPath* largest = nullptr;
+    double largestArea = 0;
+    for (const auto& ring : spongeClipSolution) {
+        const double area = ClipperLib::Area(ring);
+        if (area > largestArea) largestArea = area, largest = &ring;
+    }
+    if (largest) {
+        spongeClipSolutionSimplified.assign(largest->begin(), largest->end());
+    } else {
+        spongeClipSolutionSimplified.clear();
+    }
 }
 
 void TurningController::RepairPattern() {
@@ -185,6 +209,9 @@ void TurningController::Detach(GridPath&& ring) {
     go->transform()->SetPosition(source->LocalPosition());
     go->transform()->SetRotation(source->LocalRotation());
     const bool towardsLeft = !ring.empty() && ring.front().X < 0;
+    go->AddComponent<engine::MeshFilter>();
+    auto* renderer = go->AddComponent<engine::MeshRenderer>();
+    if (auto* own = GetComponent<engine::MeshRenderer>()) renderer->SetSharedMaterials(own->SharedMaterials());
     auto* piece = go->AddComponent<TurningController>();
     piece->width = width;
     piece->height = height;

@@ -81,6 +81,7 @@ private:
     GridPoint Centre() const;
     // Makes `ring` the profile by swapping storage with it (no copy).
     void KeepRing(GridPath& ring);
+    void ReapplyCut(const GridPath& clipPolygon);
     void Detach(GridPath&& ring);
     engine::Routine FallAway();
 

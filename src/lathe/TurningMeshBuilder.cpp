@@ -1,6 +1,7 @@
 #include "lathe/TurningMeshBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "lathe/SinCosTable.h"
 
 namespace spindle {
@@ -32,6 +33,9 @@ void TurningMeshBuilder::Awake() {
     controller = c;
     mesh = std::make_shared<engine::Mesh>();
     mesh->MarkDynamic();
+    auto* filter = GetComponent<engine::MeshFilter>();
+    if (!filter) filter = gameObject()->AddComponent<engine::MeshFilter>();
+    filter->sharedMesh = mesh;
     if (c) {
         engine::Ref<TurningMeshBuilder> self(this);
         listener = c->AddPostShapeChangeAction([self] {

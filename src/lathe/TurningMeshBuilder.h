@@ -5,7 +5,8 @@
 // texture coordinates lay the turned surface out in u 0.1..0.9, v 0..0.8 and
 // the end caps as discs about (0.1, 0.9) and (0.9, 0.9); the second channel's
 // v is the relative radius, which the wood shader reads.
-// Lifecycle: Awake (mesh, listener, sine table), OnDestroy (listener).
+// Lifecycle: Awake (mesh into the object's MeshFilter, listener, sine
+// table), OnDestroy (listener).
 #include <memory>
 #include <vector>
 

@@ -1,6 +1,7 @@
 #include "lathe/TurningMeshProjectionBuilder.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "lathe/PatternShape.h"
 
 namespace spindle {
@@ -8,6 +9,9 @@ namespace spindle {
 void TurningMeshProjectionBuilder::Start() {
     mesh = std::make_shared<engine::Mesh>();
     mesh->MarkDynamic();
+    auto* filter = GetComponent<engine::MeshFilter>();
+    if (!filter) filter = gameObject()->AddComponent<engine::MeshFilter>();
+    filter->sharedMesh = mesh;
     if (!controller) return;
     engine::Ref<TurningMeshProjectionBuilder> self(this);
     listened = controller;

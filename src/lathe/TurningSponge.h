@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Prefab.h"
+#include "engine/fx/ParticleSystem.h"
 #include "lathe/BoundingBox.h"
 #include "lathe/MathExtension.h"
 #include "lathe/ToolMotion.h"
@@ -24,6 +26,8 @@ public:
     static constexpr float RESIZE_PUSH = 0.15f;
 
     float dragRadius = 5.0f;
+    // Template-set: the dust shown while sanding.
+    engine::Ref<engine::ParticleSystem> particleSystem;
 
     TurningController* Subject() const { return subject.Get(); }
     void SetSubject(TurningController* s) { subject = s; }
@@ -42,6 +46,11 @@ public:
     void Drag(bool down, bool held, bool up, Vector2 p, bool overInterface);
     // The sanding step, after the drag.
     void Sand();
+
+    // The sponge of the grinding stage: an outline SpongeInfo's size, centred
+    // on the sponge, with the grit face of `image` (a sponge picture) on its
+    // top edge and a dust effect; child 0 the dust, child 1 the picture.
+    static engine::Prefab Template(const std::string& image = "play/sanding_sponge");
 
     void Awake() override;
     void Start() override;

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/storage/Paths.h"
+#include "engine/render/AssetDatabase.h"
 
 namespace spindle {
 
@@ -21,8 +21,7 @@ WorkpieceSettings WorkpieceSettings::Load(const std::string& file) {
 }
 
 const WorkpieceSettings& WorkpieceSettings::Default() {
-    static const WorkpieceSettings settings =
-        Load(engine::Paths::Join(engine::Paths::AssetRoot(), "data/workpiece.json"));
+    static const WorkpieceSettings settings = Load(engine::AssetDatabase::PathOf("data/workpiece.json"));
     return settings;
 }
 

@@ -4,6 +4,7 @@
 
 #include "LatheFixture.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
 #include "lathe/GridClip.h"
 #include "lathe/ProfileRing.h"
 #include "lathe/TurningMeshBuilder.h"
@@ -64,7 +65,10 @@ TEST_F(TurningControllerTest, PartingOffTheRightQuarterDropsItTowardsPlusX) {
 
     Tick();  // the piece's first frame: its own edge and mesh, and its first push
     EXPECT_EQ(piece->Edge().size(), 4u);
-    EXPECT_GT(pieces[0]->GetComponent<TurningMeshBuilder>()->Mesh()->VertexCount(), 0u);
+    const auto& mesh = pieces[0]->GetComponent<TurningMeshBuilder>()->Mesh();
+    EXPECT_GT(mesh->VertexCount(), 0u);
+    EXPECT_EQ(pieces[0]->GetComponent<engine::MeshFilter>()->sharedMesh, mesh);
+    EXPECT_NE(pieces[0]->GetComponent<engine::MeshRenderer>(), nullptr);
     EXPECT_GT(body->Velocity().x, 0);
     EXPECT_GT(body->Velocity().y, 0);
     Tick(30);
@@ -208,15 +212,24 @@ TEST_F(TurningControllerTest, SandingDownToAlmostNothingKeepsTheOldEdge) {
     EXPECT_EQ(notifications, 0);
 }
 
-TEST_F(TurningControllerTest, SandingLevelsAndSimplifies) {
+// One sanding pass cuts a level strip 8 grid units deep, well under the
+// smoothing tolerance: the smoothing must not put it back, while it still
+// irons out small chisel marks elsewhere.
+TEST_F(TurningControllerTest, SandingLeavesALevelStripAndSmoothsMarks) {
     TurningController* c = MakeWorkpiece();
+    ASSERT_TRUE(c->Clip(Rect(0.3f, -2, 0.35f, -0.995f)));  // a 20-unit chisel mark
+    ASSERT_EQ(c->Polygon()->size(), 8u);
     ASSERT_TRUE(c->Grind(Rect(-0.2f, -3, 0.2f, -0.998f)));
     ASSERT_NE(c->Polygon(), nullptr);
-    const GridPath& ring = *c->Polygon();
-    EXPECT_EQ(ring.front(), GridPoint(-2000, 0));
-    EXPECT_EQ(ring.back(), GridPoint(2000, 0));
-    // The 8-unit step is below the tolerance and smoothed away.
-    EXPECT_EQ(ring.size(), 4u) << Describe(ring);
+    EXPECT_EQ(*c->Polygon(), (GridPath{{-2000, 0},
+                                       {-2000, -4000},
+                                       {-800, -4000},
+                                       {-800, -3992},
+                                       {800, -3992},
+                                       {800, -4000},
+                                       {2000, -4000},
+                                       {2000, 0}}))
+        << Describe(*c->Polygon());
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "LatheFixture.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "lathe/MeshSizeController.h"
 #include "lathe/SinCosTable.h"
+#include "lathe/TurningShapeCreator.h"
 #include "lathe/TurningMeshBuilder.h"
 
 namespace spindle::test {
@@ -101,6 +106,38 @@ TEST_F(TurningMeshBuilderTest, FullyCutPieceEmptiesTheMesh) {
     controller->Clip(Rect(-1, -2, 1, 1));
     EXPECT_EQ(b->Mesh()->VertexCount(), 0u);
     EXPECT_TRUE(b->Mesh()->Triangles().empty());
+}
+
+TEST_F(TurningMeshBuilderTest, FlatMeshStretchedToTheViewWidth) {
+    auto* camGo = engine::GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 4;  // 8 units high, 4.5 wide on 1080 x 1920
+    PatternShape band;
+    band.points = {{-0.5f, 0.2f}, {0.5f, 0.2f}};
+    auto* go = engine::GameObject::Create("Band");
+    go->AddComponent<engine::MeshFilter>(PatternShape::BuildMeshFromShape(band));
+    go->AddComponent<engine::MeshRenderer>();
+    go->AddComponent<MeshSizeController>(true);
+    EXPECT_NEAR(go->transform()->LocalScale().x, 4.5f, 1e-5f);
+    EXPECT_EQ(go->transform()->LocalScale().y, 1.0f);
+}
+
+TEST(TurningShapeCreatorTest, DomeArcStopsShortWhenTheStepIsRounded) {
+    TurningShapeCreator dome;
+    dome.width = 2;
+    dome.height = 1;
+    dome.segment = 7;  // 180 / 7 = 25 degrees a step: the arc ends at 175
+    const auto pts = dome.DomePoints();
+    ASSERT_EQ(pts.size(), 10u);
+    EXPECT_NEAR(pts[0].x, 1.0f, 1e-6f);
+    EXPECT_NEAR(pts[0].y, 1.0f, 1e-6f);
+    EXPECT_NEAR(pts[7].x, std::cos(175.0f * engine::Deg2Rad), 1e-6f);
+    EXPECT_EQ(pts[8], Vector2(-1, 0));
+    EXPECT_EQ(pts[9], Vector2(1, 0));
+    dome.segment = 0;
+    EXPECT_EQ(dome.DomePoints().size(), 3u);
 }
 
 }  // namespace
