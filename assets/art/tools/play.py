@@ -569,6 +569,10 @@ def blade(root, idx, name):
         flute = None
         cut = [(cx - hw, tip_y - 22), (cx - hw, tip_y), (cx - r, tip_y), (cx + r, tip_y), (cx + hw, tip_y),
                (cx + hw, tip_y - 22)]
+    lows = [x for x, y in cut if y >= tip_y - 0.5]
+    tip_pt = [round(sum(lows) / len(lows), 1), tip_y]
+    if name == "beading_tool":
+        tip_pt = [cx, tip_y - r]  # the crown of the notch, which forms the top of the bead
     b.append(path(shape, fill=st, **stroke(OUTLINE, OUTLINE_W)))
     clip = "blclip_%d" % idx
     d.define(clip, '<clipPath id="%s"><path d="%s"/></clipPath>' % (clip, shape))
@@ -585,8 +589,7 @@ def blade(root, idx, name):
     DOCS["blade_%d" % idx] = d
     NOTES.setdefault("play/chisels.json", {})[name] = dict(
         image="art/play/chisels/blade_%02d_%s.png" % (idx, name), index=idx, size=[w, h],
-        tip=[round(sum(x for x, y in cut if y >= tip_y - 0.5) / max(1, sum(1 for x, y in cut if y >= tip_y - 0.5)), 1),
-             tip_y],
+        tip=tip_pt,
         socket=[cx, 0], cutting_edge=[[round(x, 1), round(y, 1)] for x, y in cut])
     return write(root, "play/chisels/blade_%02d_%s.svg" % (idx, name), d)
 
