@@ -37,15 +37,15 @@ json ReadJson(const fs::path& p) {
 }
 
 // Cached decode of a built PNG ("art/ui/x.png").
-const engine::Image* Png(const std::string& rel) {
-    static std::map<std::string, std::optional<engine::Image>> cache;
+const engine::ImageData* Png(const std::string& rel) {
+    static std::map<std::string, std::optional<engine::ImageData>> cache;
     auto it = cache.find(rel);
     if (it == cache.end()) it = cache.emplace(rel, engine::ImageCodec::ReadPngFile((kBuilt / rel).string())).first;
     return it->second ? &*it->second : nullptr;
 }
 
 // Alpha at (x, y) counted from the image's top row, as the notes count.
-int AlphaAt(const engine::Image& img, double x, double y) {
+int AlphaAt(const engine::ImageData& img, double x, double y) {
     const int ix = static_cast<int>(std::lround(x));
     const int iy = static_cast<int>(std::lround(y));
     if (ix < 0 || iy < 0 || ix >= img.width || iy >= img.height) return -1;
