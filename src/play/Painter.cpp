@@ -18,6 +18,8 @@ Painter::BrushRects Painter::ComputeBrushRects(const engine::Vector2& screen, fl
 }
 
 void Painter::Paint(const engine::Vector3& brushPos) {
+    // A scene that makes its camera after the brush still gets one.
+    if (!mainCamera) mainCamera = engine::Camera::Main();
     engine::Camera* cam = mainCamera.Get();
     PaintingController* target = subject.Get();
     if (!cam || !target || !uvSpaceMaterial || !target->mainTexture) return;
