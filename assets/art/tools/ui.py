@@ -703,7 +703,7 @@ def icon_missions(root):
     return write(root, "ui/icon_missions.svg", d)
 
 
-def vase_path(cx, base, scale=1.0):
+def vase_path(cx, base, scale=1.0):  # noqa: also used by the table icon
     k = scale
     prof = [(10, 0), (16, -6), (22, -20), (24, -34), (18, -46), (10, -52), (9, -60), (13, -66)]
     left = [(cx - x * k, base + y * k) for x, y in prof]
@@ -1019,4 +1019,187 @@ def build(root):
     out.append(icon_tip_coin_plus(root))
     for i, spec in enumerate(RANKS):
         out.append(medal(root, i, spec))
+    out += build_extras(root)
+    return out
+
+
+# --------------------------------------------------------------------------- extras for panels and tabs
+
+def icon_repair(root):
+    """The repair-pattern offer: a wrench crossed with a magic wand."""
+    d = icon_doc()
+    b = []
+    wr = [rect(56, 30, 16, 78, 8, fill=P["steel"], **stroke(OUTLINE, OUTLINE_W)),
+          path("M44 14 A26 26 0 1 0 84 14 L76 30 H52 Z", fill=P["steel"], **stroke(OUTLINE, OUTLINE_W)),
+          rect(52, 96, 24, 24, 10, fill=P["steel_d"], **stroke(OUTLINE, OUTLINE_W))]
+    b.append(group(wr, transform="rotate(40 64 64)"))
+    wand = [rect(58, 36, 12, 84, 6, fill=P["choc"], **stroke(OUTLINE, OUTLINE_W)),
+            rect(58, 36, 12, 16, 4, fill="#ffffff")]
+    b.append(group(wand, transform="rotate(-40 64 64)"))
+    b.append(path(rounded_poly(star_pts(30, 28, 20, 9), 2), fill=P["gold"], **stroke(OUTLINE, DETAIL_W)))
+    b.append(circle(104, 22, 5, fill="#ffffff", stroke=OUTLINE, stroke_width=2.5))
+    d.add(group(b, filter=d.shadow(blur=3, dy=4, opacity=0.3)))
+    return write(root, "ui/icon_repair.svg", d)
+
+
+def icon_speed(root):
+    d = icon_doc()
+    g = d.lin("bolt", [(0, P["gold_l"]), (1, P["gold_d"])])
+    b = [path(rounded_poly([(74, 8), (26, 72), (58, 72), (48, 120), (102, 50), (68, 50), (82, 8)], 5), fill=g,
+              **stroke(OUTLINE, OUTLINE_W)),
+         path("M70 18 L40 62", fill="none", stroke="#ffffff", stroke_opacity=0.6, stroke_width=5,
+              stroke_linecap="round")]
+    d.add(group(b, filter=d.shadow(blur=3, dy=4, opacity=0.3)))
+    return write(root, "ui/icon_speed.svg", d)
+
+
+def icon_sell(root):
+    d = icon_doc()
+    g = d.lin("tag", [(0, P["orange_l"]), (1, P["orange_d"])])
+    tag = rounded_poly([(58, 12), (112, 12), (116, 66), (62, 120), (8, 66)], 10)
+    b = [path(tag, fill=g, **stroke(OUTLINE, OUTLINE_W), transform="rotate(0 64 64)"),
+         circle(94, 34, 10, fill=P["cream"], **stroke(OUTLINE, DETAIL_W))]
+    b += coin_shape(d, 60, 70, 22, "sellc")
+    d.add(group(b, filter=d.shadow(blur=3, dy=4, opacity=0.3)))
+    return write(root, "ui/icon_sell.svg", d)
+
+
+def icon_crown(root):
+    d = icon_doc()
+    g = d.lin("crown", [(0, P["gold_l"]), (0.5, P["gold"]), (1, P["gold_d"])])
+    pts = [(14, 104), (10, 40), (40, 68), (64, 22), (88, 68), (118, 40), (114, 104)]
+    b = [path(rounded_poly(pts, 6), fill=g, **stroke(OUTLINE, OUTLINE_W)),
+         rect(14, 96, 100, 18, 6, fill=P["gold_d"], **stroke(OUTLINE, OUTLINE_W))]
+    for x, c in ((40, P["red"]), (64, P["blue"]), (88, P["green"])):
+        b.append(circle(x, 84, 8, fill=c, stroke=OUTLINE, stroke_width=3))
+    for x, y in ((10, 40), (64, 22), (118, 40)):
+        b.append(circle(x, y, 7, fill=P["gold_l"], **stroke(OUTLINE, DETAIL_W)))
+    d.add(group(b, filter=d.shadow(blur=3, dy=4, opacity=0.3)))
+    return write(root, "ui/icon_crown.svg", d)
+
+
+def icon_categories(root):
+    out = []
+    # table
+    d = icon_doc()
+    b = [rect(10, 40, 108, 18, 6, fill=P["wood_l"], **stroke(OUTLINE, OUTLINE_W)),
+         rect(18, 56, 92, 16, 4, fill=P["wood"], **stroke(OUTLINE, OUTLINE_W))]
+    for x in (24, 90):
+        b.append(rect(x, 70, 14, 48, 5, fill=P["wood_d"], **stroke(OUTLINE, OUTLINE_W)))
+    b.append(path(vase_path(64, 42, 0.45), fill=P["blue"], **stroke(OUTLINE, DETAIL_W)))
+    d.add(group(b, filter=d.shadow(blur=3, dy=4, opacity=0.3)))
+    out.append(write(root, "ui/icon_table.svg", d))
+    # curtain
+    d = icon_doc()
+    b = [rect(6, 12, 116, 14, 7, fill=P["wood_d"], **stroke(OUTLINE, OUTLINE_W)),
+         rect(24, 26, 80, 84, 6, fill=P["blue_l"], stroke=OUTLINE, stroke_width=DETAIL_W)]
+    for s in (-1, 1):
+        x0 = 64 + s * 58
+        b.append(path("M%s 24 L%s 24 Q%s 70 %s 116 L%s 116 Q%s 70 %s 24 Z" % (
+            f(x0), f(x0 - s * 34), f(x0 - s * 20), f(x0 - s * 10), f(x0), f(x0 + s * 4), f(x0)),
+            fill=P["red"], **stroke(OUTLINE, OUTLINE_W)))
+    d.add(group(b, filter=d.shadow(blur=3, dy=4, opacity=0.3)))
+    out.append(write(root, "ui/icon_curtain.svg", d))
+    # flower pot
+    d = icon_doc()
+    b = [path("M64 70 V40", fill="none", **stroke(P["green_d"], 7))]
+    for k in range(6):
+        px, py = arc_pt(64, 34, 16, k * 60)
+        b.append(circle(px, py, 11, fill=P["pink"], stroke=OUTLINE, stroke_width=3))
+    b.append(circle(64, 34, 9, fill=P["gold"], stroke=OUTLINE, stroke_width=3))
+    b.append(path("M40 64 Q30 50 34 44 Q50 50 58 68 Z", fill=P["green"], stroke=OUTLINE, stroke_width=3))
+    b.append(path(rounded_poly([(30, 72), (98, 72), (88, 120), (40, 120)], 8), fill=P["orange_d"],
+                  **stroke(OUTLINE, OUTLINE_W)))
+    b.append(rect(24, 66, 80, 16, 6, fill=P["orange"], **stroke(OUTLINE, OUTLINE_W)))
+    d.add(group(b, filter=d.shadow(blur=3, dy=4, opacity=0.3)))
+    out.append(write(root, "ui/icon_flower.svg", d))
+    # toy: a little teddy face
+    d = icon_doc()
+    fur = "#c98b4f"
+    b = [circle(32, 34, 18, fill=fur, **stroke(OUTLINE, OUTLINE_W)), circle(96, 34, 18, fill=fur,
+                                                                             **stroke(OUTLINE, OUTLINE_W)),
+         circle(64, 70, 48, fill=fur, **stroke(OUTLINE, OUTLINE_W)),
+         ellipse(64, 88, 22, 16, fill="#f3d2a2", stroke=OUTLINE, stroke_width=DETAIL_W),
+         ellipse(64, 80, 8, 5, fill=OUTLINE), circle(46, 62, 6, fill=OUTLINE), circle(82, 62, 6, fill=OUTLINE),
+         path("M56 92 Q64 98 72 92", fill="none", **stroke(OUTLINE, 3))]
+    d.add(group(b, filter=d.shadow(blur=3, dy=4, opacity=0.3)))
+    out.append(write(root, "ui/icon_toy.svg", d))
+    return out
+
+
+def badge_vip(root):
+    w, h = 200, 96
+    d = Doc(w, h)
+    g = d.lin("vip", [(0, P["gold_l"]), (0.5, P["gold"]), (1, P["gold_d"])])
+    b = [path(rounded_poly([(10, 14), (190, 14), (174, 48), (190, 82), (10, 82), (26, 48)], 6), fill=g,
+              **stroke(OUTLINE, OUTLINE_W))]
+    lw = dict(fill="none", stroke=OUTLINE, stroke_width=9, stroke_linecap="round", stroke_linejoin="round")
+    # V I P drawn as strokes
+    b.append(path("M62 30 L76 66 L90 30", **lw))
+    b.append(path("M104 30 V66", **lw))
+    b.append(path("M120 66 V30 H132 Q146 30 146 42 Q146 54 132 54 H120", **lw))
+    b.append(path(rounded_poly(star_pts(40, 48, 13, 6), 2), fill="#ffffff", stroke=OUTLINE, stroke_width=3))
+    b.append(path(rounded_poly(star_pts(164, 48, 13, 6), 2), fill="#ffffff", stroke=OUTLINE, stroke_width=3))
+    d.add(group(b, filter=d.shadow(blur=3, dy=4, opacity=0.3)))
+    return write(root, "ui/badge_vip.svg", d)
+
+
+def sunburst(root):
+    """Soft rays behind rewards and rank-ups; rotate it slowly."""
+    s = 800
+    d = Doc(s, s)
+    g = d.rad("sunfade", [(0, "#fff4c2", 0.95), (0.55, "#ffe08a", 0.5), (1, "#ffe08a", 0)])
+    mask = "sunmask"
+    d.define(mask, '<mask id="%s"><rect width="%d" height="%d" fill="url(#sunfade)"/></mask>' % (mask, s, s))
+    rays = []
+    n = 16
+    for i in range(n):
+        a0 = i * 360.0 / n
+        p1 = arc_pt(s / 2, s / 2, s * 0.7, a0 - 360.0 / n / 4)
+        p2 = arc_pt(s / 2, s / 2, s * 0.7, a0 + 360.0 / n / 4)
+        rays.append(path(poly([(s / 2, s / 2), p1, p2]), fill="#ffffff"))
+    d.add(group([rect(0, 0, s, s, 0, fill="#ffffff", fill_opacity=0.35)] + rays, mask="url(#%s)" % mask))
+    return write(root, "ui/sunburst.svg", d)
+
+
+def logo(root):
+    """The game's title on a hanging wooden sign, for the start-up and loading screens."""
+    w, h = 860, 420
+    d = Doc(w, h)
+    woodg = d.lin("logo_wood", [(0, "#e8ab6a"), (1, P["wood_d"])])
+    b = []
+    for x in (210, w - 210):
+        b.append(line(x, 0, x, 90, stroke=OUTLINE, stroke_width=8))
+        b.append(circle(x, 92, 10, fill=P["steel"], **stroke(OUTLINE, DETAIL_W)))
+    b.append(rect(30, 80, w - 60, 250, 60, fill=woodg, **stroke(OUTLINE, OUTLINE_W)))
+    for y, op in ((120, 0.25), (300, 0.25), (140, 0.12)):
+        b.append(line(90, y, w - 90, y, stroke=P["wood_ddd"], stroke_opacity=op, stroke_width=4,
+                      stroke_linecap="round"))
+    b.append(rect(56, 106, w - 112, 198, 42, fill="none", stroke="#ffe0b0", stroke_opacity=0.5, stroke_width=5))
+    # a turned spindle lying across the top of the sign
+    prof = [(0, 16), (30, 22), (60, 12), (90, 26), (120, 30), (150, 18), (180, 24), (200, 14), (230, 20), (260, 16)]
+    top = [(300 + x, 70 - y) for x, y in prof]
+    bot = [(300 + x, 70 + y) for x, y in reversed(prof)]
+    sg = d.lin("logo_spindle", [(0, "#fbe0b8"), (0.5, P["wood_l"]), (1, P["wood"])])
+    b.append(path(smooth_closed(top + bot, 0.3), fill=sg, **stroke(OUTLINE, OUTLINE_W)))
+    for x in (360, 450, 500):
+        b.append(line(x, 52, x, 88, stroke=P["wood_d"], stroke_width=3))
+    text = ('<text x="%d" y="%d" font-family="DejaVu Sans" font-weight="bold" font-size="150" text-anchor="middle"'
+            ' %s>Spindle</text>')
+    b.append(text % (w / 2, 268, 'fill="none" stroke="%s" stroke-width="26" stroke-linejoin="round"' % OUTLINE))
+    b.append(text % (w / 2, 268, 'fill="url(#logo_txt)"'))
+    d.lin("logo_txt", [(0, "#fff6e6"), (0.6, P["gold_l"]), (1, P["gold"])])
+    b.append(text % (w / 2, 268, 'fill="none" stroke="#ffffff" stroke-opacity="0.35" stroke-width="3"'))
+    # a few chips flying off
+    for x, y, r in ((120, 60, 20), (760, 40, -30), (700, 360, 15)):
+        b.append(path("M0 10 Q6 -4 24 -2 Q36 0 42 10 Q30 4 20 6 Q8 8 0 10 Z", fill=P["wood_l"],
+                      stroke=OUTLINE, stroke_width=3, transform="translate(%d %d) rotate(%d)" % (x, y, r)))
+    d.add(group(b, filter=d.shadow(blur=6, dy=8, opacity=0.35)))
+    return write(root, "ui/logo.svg", d)
+
+
+def build_extras(root):
+    out = [icon_repair(root), icon_speed(root), icon_sell(root), icon_crown(root), badge_vip(root), sunburst(root),
+           logo(root)]
+    out += icon_categories(root)
     return out
