@@ -3,6 +3,7 @@
 // what happened from one scene to the next (one run only, never saved), and a
 // few small helpers used across the game.
 #include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -103,6 +104,12 @@ public:
     // Hides banners, then changes scene behind the loading panel when asked
     // and present, else at once. Callers pass true and 1.
     static void LoadScene(const std::string& sceneName, bool isShowLoading = true, float loadingSpeed = 1.0f);
+    // Accuracy in whole percent: accuracy x 100 in single precision, rounded
+    // to nearest with halves to even (0.305 gives 30, 0.315 gives 32).
+    static int AccuracyPercent(float accuracy) {
+        const float scaled = accuracy * 100.0f;
+        return static_cast<int>(std::nearbyint(scaled));
+    }
     // `date` in DATE_FORMAT ("2024-03-05 00:00:00"), the same in every locale.
     static std::string ToFormattedString(const DateTime& date);
     // Trimmed, split at every single space, lower-cased, joined with "_".
