@@ -30,8 +30,10 @@ engine::Routine GrindingState::SetUp() {
     co_await engine::Seconds(SET_UP_DELAY);
     if (!owner || owner->GetState() != this) co_return;
     turningController = targetGo ? targetGo->GetComponent<TurningController>() : nullptr;
-    if (turningController && turningController->Polygon()) originalPolygon = *turningController->Polygon();
-    else originalPolygon.reset();
+    if (turningController && turningController->Polygon())
+        originalPolygon = *turningController->Polygon();
+    else
+        originalPolygon.reset();
     auto* ui = UIManager::Instance();
     if (ui) ui->EnterGrinding();
     SpawnSponge();

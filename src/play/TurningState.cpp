@@ -55,7 +55,8 @@ void TurningState::Exit() {
 void TurningState::Reset() {
     if (auto* ui = UIManager::Instance()) ui->DisableRepairPatternAdsButton();
     if (chiselGo && chiselSpawnTransform)
-        if (auto* chisel = chiselGo->GetComponent<TurningChisel>()) chisel->ChangePosition(chiselSpawnTransform->Position());
+        if (auto* chisel = chiselGo->GetComponent<TurningChisel>())
+            chisel->ChangePosition(chiselSpawnTransform->Position());
     Utility::IS_TOUCHED_WITH_PATTERN = false;
     if (targetGo)
         if (auto* tc = targetGo->GetComponent<TurningController>()) tc->ResetState();

@@ -19,7 +19,7 @@ public:
     engine::Ref<engine::GameObject> chiselGo;
 
     static constexpr float SPIN_DEGREES_PER_SECOND = 800.0f;
-    static constexpr float SWAP_DROP = 10.0f;      // world units the old chisel drops out of view
+    static constexpr float SWAP_DROP = 10.0f;  // world units the old chisel drops out of view
     static constexpr float SWAP_SECONDS = 0.2f;
 
     void Enter() override;
