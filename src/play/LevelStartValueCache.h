@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
-class Texture2D;
+class Texture;
 }
 
 namespace spindle {
@@ -18,7 +18,7 @@ public:
     engine::Ref<engine::Transform> chiselSpawnTransform;
     engine::Ref<engine::Transform> spongeSpawnTransfrom;
     engine::Ref<engine::Transform> paintbrushSpawnTransform;
-    std::shared_ptr<engine::Texture2D> painterTexture;
+    std::shared_ptr<engine::Texture> painterTexture;
 };
 
 }  // namespace spindle
