@@ -1,6 +1,7 @@
 #include "engine/ui/UiRenderer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiAtlas.h"
+#include "engine/ui/UiBatcher.h"
 
 namespace engine {
 
@@ -43,6 +45,14 @@ void main() {
 }
 )";
 
+// One graphic ready to draw: its screen-space triangles and what it draws with.
+struct Prepared {
+    Texture* texture;
+    bool clipped;
+    PixelRect clip;
+    size_t first, count;  // range in the vertex pool, three vertices per triangle
+};
+
 struct RendererState {
     bool installed = false;
     std::shared_ptr<Material> material;
@@ -50,6 +60,9 @@ struct RendererState {
     uint64_t atlasGeneration = 0;
     UiRenderer::Stats stats;
     std::vector<UiDrawItem> items;
+    std::vector<SpriteVertex> pool;
+    std::vector<Prepared> prepared, keys;
+    std::vector<UiBatchEntry> entries;
 };
 RendererState& R() {
     static auto* r = new RendererState;
@@ -104,59 +117,82 @@ PixelRect ToPixels(const Rect& r) {
 
 void DrawCanvas(Canvas& canvas, Material& material) {
     RendererState& r = R();
+    const auto t0 = std::chrono::steady_clock::now();
     r.items.clear();
     canvas.Collect(r.items);
     const float scale = canvas.RootCanvas()->ScaleFactor();
-    bool scissorOn = false;
-    PixelRect scissor;
-    Texture* lastTexture = nullptr;
-    bool first = true;
+    r.pool.clear();
+    r.prepared.clear();
+    r.entries.clear();
+    r.keys.clear();
     for (const UiDrawItem& item : r.items) {
         Graphic* g = item.graphic;
         const UiMesh& mesh = g->GetMesh(scale);
         if (mesh.Empty() || item.alpha <= 0) continue;
+        Prepared p{const_cast<Texture*>(g->MainTexture()), item.clipped, {}, r.pool.size(), 0};
+        if (!p.texture) p.texture = AtlasTexture();
         if (item.clipped) {
-            const PixelRect want = ToPixels(item.clip);
-            if (want.width == 0 || want.height == 0) continue;
-            if (!scissorOn || !(want == scissor)) {
-                Graphics::SetScissor(&want);
-                scissor = want;
-                scissorOn = true;
-            }
-        } else if (scissorOn) {
-            Graphics::SetScissor(nullptr);
-            scissorOn = false;
+            p.clip = ToPixels(item.clip);
+            if (p.clip.width == 0 || p.clip.height == 0) continue;
         }
-        Texture* tex = const_cast<Texture*>(g->MainTexture());
-        if (!tex) tex = AtlasTexture();
-        if (first || tex != lastTexture) ++r.stats.textureSwitches;
-        first = false;
-        lastTexture = tex;
-
         const Matrix4x4 m = g->transform()->LocalToWorldMatrix();
         const Color tint = g->Tint();
         const Color mul(tint.r, tint.g, tint.b, tint.a * item.alpha);
-        auto vertex = [&](uint32_t i) {
+        Vector2 lo(INFINITY), hi(-INFINITY);
+        for (uint32_t i : mesh.indices) {
             const UiVertex& v = mesh.vertices[i];
-            return SpriteVertex{Vector3(m * Vector4(v.position, 0, 1)), v.uv, v.color * mul};
-        };
-        const auto& idx = mesh.indices;
-        for (size_t i = 0; i + 2 < idx.size();) {
-            const uint32_t b = idx[i];
-            // The quads every builder emits go out as quads; anything else as triangles.
-            if (i + 5 < idx.size() && idx[i + 1] == b + 1 && idx[i + 2] == b + 2 && idx[i + 3] == b &&
-                idx[i + 4] == b + 2 && idx[i + 5] == b + 3) {
-                const SpriteVertex q[4] = {vertex(b), vertex(b + 1), vertex(b + 2), vertex(b + 3)};
-                SpriteBatch::AddQuad(material, tex, q);
-                i += 6;
-            } else {
-                const SpriteVertex t[3] = {vertex(idx[i]), vertex(idx[i + 1]), vertex(idx[i + 2])};
-                SpriteBatch::AddTriangle(material, tex, t);
-                i += 3;
-            }
+            const Vector3 w(m * Vector4(v.position, 0, 1));
+            lo = glm::min(lo, Vector2(w));
+            hi = glm::max(hi, Vector2(w));
+            r.pool.push_back({w, v.uv, v.color * mul});
         }
-        ++r.stats.graphics;
+        p.count = r.pool.size() - p.first;
+        Rect bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        if (p.clipped) {
+            const float x0 = std::max(bounds.xMin(), static_cast<float>(p.clip.x));
+            const float y0 = std::max(bounds.yMin(), static_cast<float>(p.clip.y));
+            const float x1 = std::min(bounds.xMax(), static_cast<float>(p.clip.x + p.clip.width));
+            const float y1 = std::min(bounds.yMax(), static_cast<float>(p.clip.y + p.clip.height));
+            if (x1 <= x0 || y1 <= y0) {
+                r.pool.resize(p.first);
+                continue;  // entirely outside its mask
+            }
+            bounds = {x0, y0, x1 - x0, y1 - y0};
+        }
+        // Texture and clip decide whether two graphics can share a draw call.
+        const auto key = std::find_if(r.keys.begin(), r.keys.end(), [&](const Prepared& k) {
+            return k.texture == p.texture && k.clipped == p.clipped && (!p.clipped || k.clip == p.clip);
+        });
+        const int keyId = static_cast<int>(key - r.keys.begin());
+        if (key == r.keys.end()) r.keys.push_back(p);
+        r.entries.push_back({keyId, bounds});
+        r.prepared.push_back(p);
         r.stats.vertices += static_cast<int>(mesh.vertices.size());
+    }
+    r.stats.graphics += static_cast<int>(r.prepared.size());
+    const std::vector<int> order = UiBatcher::Order(r.entries);
+    r.stats.textureSwitches += UiBatcher::Runs(r.entries, order);
+    std::vector<int> hierarchy(order.size());
+    for (size_t i = 0; i < hierarchy.size(); ++i) hierarchy[i] = static_cast<int>(i);
+    r.stats.unsortedRuns += UiBatcher::Runs(r.entries, hierarchy);
+    r.stats.prepareSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+
+    bool scissorOn = false;
+    PixelRect scissor;
+    for (int idx : order) {
+        const Prepared& p = r.prepared[static_cast<size_t>(idx)];
+        if (p.clipped && (!scissorOn || !(p.clip == scissor))) {
+            Graphics::SetScissor(&p.clip);
+            scissor = p.clip;
+            scissorOn = true;
+        } else if (!p.clipped && scissorOn) {
+            Graphics::SetScissor(nullptr);
+            scissorOn = false;
+        }
+        for (size_t i = p.first; i + 2 < p.first + p.count; i += 3) {
+            const SpriteVertex t[3] = {r.pool[i], r.pool[i + 1], r.pool[i + 2]};
+            SpriteBatch::AddTriangle(material, p.texture, t);
+        }
     }
     SpriteBatch::Flush();
     if (scissorOn) Graphics::SetScissor(nullptr);
@@ -174,6 +210,7 @@ void UiRenderer::Install() {
 void UiRenderer::DrawAll(int width, int height) {
     RendererState& r = R();
     r.stats = {};
+    const auto t0 = std::chrono::steady_clock::now();
     const auto canvases = Canvas::DrawOrder();
     if (canvases.empty()) return;
     Material& material = UiMaterial();
@@ -184,6 +221,7 @@ void UiRenderer::DrawAll(int width, int height) {
         DrawCanvas(*c, material);
         ++r.stats.canvases;
     }
+    r.stats.cpuSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
 const UiRenderer::Stats& UiRenderer::LastStats() { return R().stats; }

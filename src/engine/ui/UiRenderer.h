@@ -1,9 +1,10 @@
 #pragma once
 // Draws every canvas in the frame renderer's overlay pass (after the cameras),
-// in canvas sorting order and, within a canvas, in hierarchy order. Graphics
-// go through the sprite batch, so consecutive graphics with the same texture
-// (the shared UI atlas for text and plain shapes, or one sprite sheet) share a
-// draw call; a RectMask2D becomes a scissor rectangle.
+// in canvas sorting order. Within a canvas, graphics are drawn as if in
+// hierarchy order, regrouped by UiBatcher where nothing overlaps, and go
+// through the sprite batch, so each run of one texture (the shared UI atlas
+// for text and plain shapes, or one sprite) is one draw call; a RectMask2D
+// becomes a scissor rectangle.
 #include <cstdint>
 
 #include "engine/math/Math.h"
@@ -23,7 +24,10 @@ public:
         int canvases = 0;
         int graphics = 0;
         int vertices = 0;
-        int textureSwitches = 0;  // runs of one texture: each is at least one draw call
+        int textureSwitches = 0;    // runs of one texture and clip as drawn: each is at least one draw call
+        int unsortedRuns = 0;       // the same in plain hierarchy order (what batching saved)
+        double cpuSeconds = 0;      // spent in DrawAll, submission to the device included
+        double prepareSeconds = 0;  // of which layout, meshes, vertices and batching (before submission)
     };
     // What the last DrawAll submitted.
     static const Stats& LastStats();
