@@ -43,11 +43,9 @@ TEST(UiBatcherTest, NeverChangesWhatCoversWhat) {
         for (size_t a = 0; a < e.size(); ++a)
             for (size_t b = a + 1; b < e.size(); ++b) {
                 const Rect &ra = e[a].bounds, &rb = e[b].bounds;
-                const bool overlap = ra.xMin() < rb.xMax() && rb.xMin() < ra.xMax() && ra.yMin() < rb.yMax() &&
-                                     rb.yMin() < ra.yMax();
-                if (overlap) {
-                    ASSERT_LT(at[a], at[b]) << "round " << round << ": " << a << " must stay under " << b;
-                }
+                const bool overlap =
+                    ra.xMin() < rb.xMax() && rb.xMin() < ra.xMax() && ra.yMin() < rb.yMax() && rb.yMin() < ra.yMax();
+                if (overlap) { ASSERT_LT(at[a], at[b]) << "round " << round << ": " << a << " must stay under " << b; }
             }
         EXPECT_LE(UiBatcher::Runs(e, order), UiBatcher::Runs(e, [&] {
                       std::vector<int> h(e.size());
