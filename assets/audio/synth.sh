@@ -12,17 +12,15 @@ fi
 mkdir -p "$OUT"
 T=$(mktemp -d)
 trap 'rm -rf "$T"' EXIT
-RANDOM=1234
-
 RATE=44100
-gen() { sox -q -V1 -n -r $RATE -c 1 -b 16 "$@"; }
+gen() { sox -R -q -V1 -n -r $RATE -c 1 -b 16 "$@"; }
 
 calc() { awk "BEGIN { printf \"%.4f\", $1 }"; }
 
 # Moves a finished file from $T into $OUT, normalised to a peak of $2 dB if given.
 publish() {
   if [ $# -gt 1 ]; then
-    sox -q "$T/$1" "$T/n_$1" gain -n "$2"
+    sox -R -q "$T/$1" "$T/n_$1" gain -n "$2"
     mv "$T/n_$1" "$OUT/$1"
   else
     mv "$T/$1" "$OUT/$1"
@@ -33,11 +31,11 @@ publish() {
 # is cross-faded (equal power) into the head, so the last sample runs into the first.
 make_loop() { # in out L X
   local in=$1 out=$2 L=$3 X=$4
-  sox -q "$in" "$T/h_$out" trim 0 "$X" fade q "$X"
-  sox -q "$in" "$T/t_$out" trim "$L" "$X" fade q 0 "$X" "$X"
-  sox -q -m -v 1 "$T/h_$out" -v 1 "$T/t_$out" "$T/x_$out"
-  sox -q "$in" "$T/m_$out" trim "$X" "$(calc "$L - $X")"
-  sox -q "$T/x_$out" "$T/m_$out" "$T/$out"
+  sox -R -q "$in" "$T/h_$out" trim 0 "$X" fade q "$X"
+  sox -R -q "$in" "$T/t_$out" trim "$L" "$X" fade q 0 "$X" "$X"
+  sox -R -q -m -v 1 "$T/h_$out" -v 1 "$T/t_$out" "$T/x_$out"
+  sox -R -q "$in" "$T/m_$out" trim "$X" "$(calc "$L - $X")"
+  sox -R -q "$T/x_$out" "$T/m_$out" "$T/$out"
 }
 
 # ---------------------------------------------------------------- interface
@@ -45,7 +43,7 @@ ui_sounds() {
   # click: a short wooden "tock", a falling blip over a tiny noise transient
   gen "$T/c1.wav" synth 0.05 sine 1500:700 fade q 0.001 0.05 0.045 gain -3
   gen "$T/c2.wav" synth 0.012 pinknoise highpass 2000 fade 0 0.012 0.011 gain -10
-  sox -q -m "$T/c1.wav" "$T/c2.wav" "$T/click.wav" gain -n -4
+  sox -R -q -m "$T/c1.wav" "$T/c2.wav" "$T/click.wav" gain -n -4
   publish click.wav -3
 
   # pop: a panel opening
@@ -65,9 +63,10 @@ strike() { # out freq len gain: a bell-like metal strike with inharmonic partial
 }
 
 coins() {
+  RANDOM=1234 # background jobs run in subshells; seed here so the shower is the same every build
   strike "$T/k1.wav" 2637 0.35 0
   strike "$T/k2.wav" 3520 0.45 0
-  sox -q -m "$T/k1.wav" "|sox -q $T/k2.wav -p pad 0.07" "$T/coin.wav" gain -n -3
+  sox -R -q -m "$T/k1.wav" "|sox -R -q $T/k2.wav -p pad 0.07" "$T/coin.wav" gain -n -3
   publish coin.wav -2
 
   local notes=(2349 2637 2960 3136 3520 3951)
@@ -75,12 +74,13 @@ coins() {
   for i in $(seq 0 15); do
     local f=${notes[$((RANDOM % 6))]}
     local at
-    at=$(calc "$i * 0.075 + $((RANDOM % 40)) / 1000")
+    local jitter=$((RANDOM % 40))
+    at=$(calc "$i * 0.075 + $jitter / 1000")
     strike "$T/s$i.wav" "$f" 0.4 -$((RANDOM % 6))
-    inputs+=("|sox -q $T/s$i.wav -p pad $at")
+    inputs+=("|sox -R -q $T/s$i.wav -p pad $at")
   done
-  sox -q -m "${inputs[@]}" "$T/cs.wav"
-  sox -q "$T/cs.wav" "$T/coin_shower.wav" fade 0 "$(soxi -D "$T/cs.wav")" 0.3 gain -n -3
+  sox -R -q -m "${inputs[@]}" "$T/cs.wav"
+  sox -R -q "$T/cs.wav" "$T/coin_shower.wav" fade 0 "$(soxi -D "$T/cs.wav")" 0.3 gain -n -3
   publish coin_shower.wav -2
 }
 
@@ -91,14 +91,14 @@ tools() {
   gen "$T/cv1.wav" synth 2.4 pinknoise bandpass 2600 1.1q tremolo 12.5 45 gain -4
   gen "$T/cv2.wav" synth 2.4 brownnoise lowpass 700 tremolo 25 60 gain -6
   gen "$T/cv3.wav" synth 2.4 sine 100 sine mix 200 gain -22
-  sox -q -m "$T/cv1.wav" "$T/cv2.wav" "$T/cv3.wav" "$T/cv.wav" gain -n -6
+  sox -R -q -m "$T/cv1.wav" "$T/cv2.wav" "$T/cv3.wav" "$T/cv.wav" gain -n -6
   make_loop "$T/cv.wav" carving_loop.wav 2.0 0.3
   publish carving_loop.wav
 
   # sanding: softer, brighter scratching in strokes (2 Hz, back and forth)
   gen "$T/sd1.wav" synth 2.4 whitenoise highpass 1800 lowpass 7000 tremolo 2 70 gain -6
   gen "$T/sd2.wav" synth 2.4 pinknoise bandpass 900 1q tremolo 4 50 gain -10
-  sox -q -m "$T/sd1.wav" "$T/sd2.wav" "$T/sd.wav" gain -n -8
+  sox -R -q -m "$T/sd1.wav" "$T/sd2.wav" "$T/sd.wav" gain -n -8
   make_loop "$T/sd.wav" sanding_loop.wav 2.0 0.3
   publish sanding_loop.wav
 }
@@ -110,14 +110,14 @@ jingles() {
     fade 0 0.9 0.5
   gen "$T/j2.wav" synth 0.9 pluck C5 pluck mix E5 pluck mix G5 fade 0 0.9 0.6 gain -4
   gen "$T/j3.wav" synth 0.5 sine C7 sine mix G7 tremolo 18 70 fade 0.05 0.5 0.4 gain -16
-  sox -q -m "$T/j1.wav" "|sox -q $T/j2.wav -p pad 0.33" "|sox -q $T/j3.wav -p pad 0.35" "$T/jx.wav"
-  sox -q "$T/jx.wav" "$T/success.wav" gain -8 reverb 30 50 50 gain -n -3
+  sox -R -q -m "$T/j1.wav" "|sox -R -q $T/j2.wav -p pad 0.33" "|sox -R -q $T/j3.wav -p pad 0.35" "$T/jx.wav"
+  sox -R -q "$T/jx.wav" "$T/success.wav" gain -8 reverb 30 50 50 gain -n -3
   publish success.wav -2
 
   # fail: a sad trombone, four falling "wah"s, the last one wobbling
   gen "$T/f1.wav" synth 0.32 sawtooth 392:380 fade h 0.03 0.32 0.08 : synth 0.32 sawtooth 370:358 fade h 0.03 0.32 0.08 \
     : synth 0.32 sawtooth 349:338 fade h 0.03 0.32 0.08 : synth 1.0 sawtooth 330:310 tremolo 6 40 fade h 0.03 1.0 0.5
-  sox -q "$T/f1.wav" "$T/fail.wav" gain -12 lowpass 1400 equalizer 600 1q 6 reverb 20 gain -n -3
+  sox -R -q "$T/f1.wav" "$T/fail.wav" gain -12 lowpass 1400 equalizer 600 1q 6 reverb 20 gain -n -3
   publish fail.wav -2
 }
 
@@ -133,7 +133,7 @@ voice() { # out post-effects -- chain...
   # shellcheck disable=SC2046
   gen "$T/v_$out" $(echo "$@")
   # shellcheck disable=SC2086
-  sox -q "$T/v_$out" "$T/$out" gain -16 lowpass 3200 equalizer 750 1q 8 equalizer 1500 1.2q 5 $post
+  sox -R -q "$T/v_$out" "$T/$out" gain -16 lowpass 3200 equalizer 750 1q 8 equalizer 1500 1.2q 5 $post
   publish "$out" -2
 }
 
@@ -213,12 +213,12 @@ music() {
   # shellcheck disable=SC2086
   gen "$T/bass.wav" $chain
 
-  sox -q -m -v 0.45 "$T/mel.wav" -v 0.22 "$T/arp.wav" -v 0.4 "$T/bass.wav" "$T/mix.wav"
+  sox -R -q -m -v 0.45 "$T/mel.wav" -v 0.22 "$T/arp.wav" -v 0.4 "$T/bass.wav" "$T/mix.wav"
   # twice through the reverb, keep the second pass: its start carries the end's tail,
   # which is exactly what the loop plays after the end
-  sox -q "$T/mix.wav" "$T/mix.wav" "$T/mix2.wav"
-  sox -q "$T/mix2.wav" "$T/mix3.wav" gain -6 lowpass 6000 reverb 35 50 70
-  sox -q "$T/mix3.wav" -r 32000 -C 4 "$T/music.ogg" trim 32 32 gain -n -4
+  sox -R -q "$T/mix.wav" "$T/mix.wav" "$T/mix2.wav"
+  sox -R -q "$T/mix2.wav" "$T/mix3.wav" gain -6 lowpass 6000 reverb 35 50 70
+  sox -R -q "$T/mix3.wav" -r 32000 -C 4 "$T/music.ogg" trim 32 32 gain -n -4
   publish music.ogg
 }
 
