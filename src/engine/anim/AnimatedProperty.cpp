@@ -2,6 +2,8 @@
 
 #include <deque>
 
+#include "engine/render/SpriteRenderer.h"
+
 namespace engine {
 
 namespace {
@@ -12,9 +14,13 @@ struct Entry {
     AnimatedProperty::Setter set;
 };
 
-// A deque keeps the setters' addresses stable for resolved targets.
+// A deque keeps the setters' addresses stable for resolved targets. Sprites
+// are known here; the UI registers its own graphics.
 std::deque<Entry>& Entries() {
-    static std::deque<Entry> entries;
+    static std::deque<Entry> entries = {
+        {"alpha", [](GameObject& go) -> Component* { return go.GetComponent<SpriteRenderer>(); },
+         [](Component& c, float v) { static_cast<SpriteRenderer&>(c).color.a = v; }},
+    };
     return entries;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // Named float properties that clips can animate besides the transform, such as
 // "alpha". Each registration says how to find a target component on an object
-// and how to set the value; the UI and renderers register theirs, so the
-// animation code depends on none of them. Lookups happen when a clip is bound
+// and how to set the value. SpriteRenderer's "alpha" is built in; the UI
+// registers its graphics, so the animation code does not depend on it. Lookups happen when a clip is bound
 // to its objects, never per frame.
 #include <functional>
 #include <string>

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/AssetDatabase.h"
+
 namespace engine {
 
 using nlohmann::json;
@@ -122,7 +124,7 @@ PartPicture PictureOf(const json& j) {
     } else if (j.is_object()) {
         p.image = Str(j, "image");
         p.shape = Str(j, "shape");
-        p.size = Vec2Of(j, "size", {64, 64});
+        p.size = Vec2Of(j, "size", p.shape.empty() ? Vector2(0, 0) : Vector2(64, 64));
         p.color = ColorOf(j, "color", Color::White());
         p.cornerRadius = Num(j, "radius", 0);
     }
@@ -183,7 +185,9 @@ void ParseAnimation(SkeletonData& d, const std::string& name, const json& body) 
                              boneName.c_str());
                 continue;
             }
-            ParseTimeline(d.Name() + "/" + name + "/" + boneName, tl, t);
+            std::string where = d.Name();
+            where.append("/").append(name).append("/").append(boneName);
+            ParseTimeline(where, tl, t);
             a.timelines.push_back(std::move(t));
         }
     }
@@ -261,6 +265,114 @@ std::shared_ptr<SkeletonData> SkeletonData::Load(const std::string& path) {
     std::string name = path.substr(path.find_last_of('/') + 1);
     if (const size_t dot = name.find_last_of('.'); dot != std::string::npos) name.resize(dot);
     return FromJson(name, j);
+}
+
+json SkeletonData::RigToJson(const json& rig) {
+    json out = json::object({{"bones", json::array()}, {"skins", {{"default", json::object()}}}});
+    if (!rig.is_object() || !rig.contains("parts") || !rig["parts"].is_object()) return out;
+    const json& parts = rig["parts"];
+    json& skin = out["skins"]["default"];
+    // Swappable pictures: "<slot>_<name>" keys, shown at the slot part's size.
+    std::map<std::string, std::string> keyOfImage;
+    if (rig.contains("attachments") && rig["attachments"].is_object())
+        for (const auto& [slot, names] : rig["attachments"].items()) {
+            if (!names.is_object()) continue;
+            const json size = parts.contains(slot) && parts[slot].contains("size") ? parts[slot]["size"] : json();
+            for (const auto& [n, image] : names.items()) {
+                if (!image.is_string()) continue;
+                std::string key = slot;
+                key.append("_").append(n);
+                skin[key] = json::object({{"image", image}});
+                if (size.is_array()) skin[key]["size"] = size;
+                keyOfImage[image.get<std::string>()] = key;
+            }
+        }
+    // Parents before children, whatever order the note lists them in.
+    std::vector<std::string> added;
+    auto isAdded = [&](const std::string& n) { return std::find(added.begin(), added.end(), n) != added.end(); };
+    for (size_t pass = 0; pass <= parts.size(); ++pass) {
+        for (const auto& [name, part] : parts.items()) {
+            if (isAdded(name) || !part.is_object()) continue;
+            const std::string parent = part.contains("parent") && part["parent"].is_string() ? part["parent"] : "";
+            if (!parent.empty() && !isAdded(parent) && parts.contains(parent)) continue;
+            const Vector2 size = Vec2Of(part, "size", {1, 1});
+            const Vector2 pivot = Vec2Of(part, "pivot", size * 0.5f);
+            json bone = json::object({{"name", name}, {"order", part.contains("z") ? part["z"] : json(0)}});
+            // Pivot: pixels from the top left, to a fraction from the bottom left.
+            bone["pivot"] =
+                json::array({size.x > 0 ? pivot.x / size.x : 0.5f, size.y > 0 ? 1 - pivot.y / size.y : 0.5f});
+            if (!parent.empty() && parts.contains(parent)) {
+                // The joint: pixels from the parent image's top left, relative to the parent's pivot, y up.
+                const json& pp = parts[parent];
+                const Vector2 psize = Vec2Of(pp, "size", {1, 1});
+                const Vector2 ppivot = Vec2Of(pp, "pivot", psize * 0.5f);
+                const Vector2 at = Vec2Of(part, "at", ppivot);
+                bone["parent"] = parent;
+                bone["x"] = at.x - ppivot.x;
+                bone["y"] = ppivot.y - at.y;
+            }
+            const std::string image = Str(part, "image");
+            if (!image.empty()) {
+                auto it = keyOfImage.find(image);
+                const std::string key = it != keyOfImage.end() ? it->second : name;
+                if (it == keyOfImage.end())
+                    skin[key] = json::object({{"image", image}, {"size", json::array({size.x, size.y})}});
+                bone["attachment"] = key;
+            }
+            out["bones"].push_back(bone);
+            added.push_back(name);
+        }
+    }
+    return out;
+}
+
+namespace {
+
+std::shared_ptr<const json> AssetJson(const std::string& rel) {
+    auto j = AssetDatabase::LoadJson(rel);
+    if (!j) std::fprintf(stderr, "skeleton: cannot read %s\n", rel.c_str());
+    return j;
+}
+
+// Adds `extra`'s skins, events and animations to `base` (later files win on a name clash).
+void MergeDefinitions(json& base, const json& extra) {
+    for (const char* key : {"skins", "events", "animations"}) {
+        if (!extra.contains(key) || !extra[key].is_object()) continue;
+        if (!base.contains(key) || !base[key].is_object()) base[key] = json::object();
+        for (const auto& [name, body] : extra[key].items()) {
+            if (std::string(key) == "skins" && base[key].contains(name) && base[key][name].is_object() &&
+                body.is_object())
+                base[key][name].update(body);
+            else
+                base[key][name] = body;
+        }
+    }
+    if (extra.contains("bones") && extra["bones"].is_array())
+        for (const auto& b : extra["bones"]) base["bones"].push_back(b);
+    if (extra.contains("pixelsPerUnit")) base["pixelsPerUnit"] = extra["pixelsPerUnit"];
+}
+
+}  // namespace
+
+std::shared_ptr<const SkeletonData> SkeletonData::LoadAsset(const std::string& name) {
+    static std::map<std::string, std::shared_ptr<const SkeletonData>> cache;
+    if (auto it = cache.find(name); it != cache.end()) return it->second;
+    const std::string rel = name.find('/') == std::string::npos ? "data/skeletons/" + name + ".json" : name;
+    auto main = AssetJson(rel);
+    if (!main || !main->is_object()) return nullptr;
+    json merged = json::object({{"bones", json::array()}});
+    if (main->contains("rig") && (*main)["rig"].is_string())
+        if (auto rig = AssetJson((*main)["rig"].get<std::string>())) merged = RigToJson(*rig);
+    if (main->contains("include") && (*main)["include"].is_array())
+        for (const auto& inc : (*main)["include"])
+            if (inc.is_string())
+                if (auto extra = AssetJson(inc.get<std::string>())) MergeDefinitions(merged, *extra);
+    MergeDefinitions(merged, *main);
+    std::string shortName = name.substr(name.find_last_of('/') + 1);
+    if (const size_t dot = shortName.find_last_of('.'); dot != std::string::npos) shortName.resize(dot);
+    std::shared_ptr<const SkeletonData> data = FromJson(shortName, merged);
+    cache[name] = data;
+    return data;
 }
 
 }  // namespace engine

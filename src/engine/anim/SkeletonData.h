@@ -100,6 +100,16 @@ public:
     static std::shared_ptr<SkeletonData> FromJson(const std::string& name, const nlohmann::json& j);
     // Reads a JSON file; nullptr when it is missing or not JSON.
     static std::shared_ptr<SkeletonData> Load(const std::string& path);
+    // A definition under the asset folder by name ("customer_lily" is
+    // data/skeletons/customer_lily.json), with its "rig" (an art rig note) and
+    // "include" files (shared events and animations) merged in. Cached: every
+    // caller shares one copy. nullptr when it is missing.
+    static std::shared_ptr<const SkeletonData> LoadAsset(const std::string& name);
+    // An art rig note ({"parts": {...}, "attachments": {...}}: pixel sizes, pivots
+    // and joints, y down) in this class's JSON layout: bones parents first, the
+    // "default" skin with one picture key per part image ("<slot>_<name>" for
+    // swappable attachments such as "mouth_smile").
+    static nlohmann::json RigToJson(const nlohmann::json& rig);
 
     // Building in code.
     int AddBone(BoneData bone);
