@@ -72,7 +72,7 @@ std::shared_ptr<Sprite> ShapeSprite(const std::string& shape, Vector2 size, cons
                   static_cast<int>(pivot.y * 1000) + static_cast<int>(pixelsPerUnit) * 10000};
     if (auto it = cache.find(key); it != cache.end()) return it->second;
 
-    Image img{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 0)};
+    ImageData img{w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 0)};
     const Vector2 half(w * 0.5f, h * 0.5f);
     // A darker rim, a pixel and a half wide, keeps flat shapes readable on any background.
     const Color rim(color.r * 0.72f, color.g * 0.72f, color.b * 0.72f, color.a);
