@@ -245,14 +245,15 @@ def evaluation_bg(root):
             hh = 170 if k != 1 else 100
             b += vase(d, vx, sy, hh, 90 if k != 1 else 84, cols, "evv%d%d" % (row, i), k)
     # hanging lamp
-    lx = 440
-    b += light_beam(d, [(lx - 38, 704), (lx + 38, 704), (lx + 300, 1210), (lx - 300, 1210)], "ev_beam", 0.4)
-    b.append(line(lx, 0, lx, 640, stroke=OUTLINE, stroke_width=5))
-    b.append(path("M%s 700 Q%s 630 %s 630 Q%s 630 %s 700 Z" % (f(lx - 70), f(lx - 70), f(lx), f(lx + 70), f(lx + 70)),
+    lx, ly = 440, 300  # a short lamp between the window and the shelves, lighting the customer
+    b += light_beam(d, [(lx - 38, ly + 4), (lx + 38, ly + 4), (lx + 330, 1210), (lx - 330, 1210)], "ev_beam", 0.4)
+    b.append(line(lx, 0, lx, ly - 60, stroke=OUTLINE, stroke_width=5))
+    b.append(path("M%s %s Q%s %s %s %s Q%s %s %s %s Z" % (f(lx - 70), f(ly), f(lx - 70), f(ly - 70), f(lx), f(ly - 70),
+                                                         f(lx + 70), f(ly - 70), f(lx + 70), f(ly)),
                   fill=P["green_d"], **stroke(OUTLINE, OUTLINE_W)))
-    b.append(path("M%s 650 Q%s 640 %s 640" % (f(lx - 50), f(lx - 40), f(lx - 20)), fill="none", stroke="#ffffff",
-                  stroke_opacity=0.5, stroke_width=5, stroke_linecap="round"))
-    b.append(ellipse(lx, 704, 40, 12, fill="#fff4c2", **stroke(OUTLINE, DETAIL_W)))
+    b.append(path("M%s %s Q%s %s %s %s" % (f(lx - 50), f(ly - 50), f(lx - 40), f(ly - 60), f(lx - 20), f(ly - 60)),
+                  fill="none", stroke="#ffffff", stroke_opacity=0.5, stroke_width=5, stroke_linecap="round"))
+    b.append(ellipse(lx, ly + 4, 40, 12, fill="#fff4c2", **stroke(OUTLINE, DETAIL_W)))
     # bunting
     def sag(x):
         return 70 + 40 * math.sin(math.pi * ((x % 540) / 540.0))
