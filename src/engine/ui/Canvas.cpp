@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiRenderer.h"
 
@@ -71,6 +72,7 @@ void Walk(const Transform* t, WalkState st, bool isStart, std::vector<UiDrawItem
                     st.clipped = true;
                 }
                 break;
+            case UiElement::Kind::Layout: static_cast<LayoutGroup*>(e)->Apply(); break;
             default: break;
         }
     }

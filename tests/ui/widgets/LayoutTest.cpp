@@ -1,5 +1,7 @@
 #include "ui/widgets/WidgetFixture.h"
 #include "engine/core/Tween.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/UiTweens.h"
 
 namespace uitest {
 
@@ -93,6 +95,44 @@ TEST_F(LayoutTest, AnchoredPositionSurvivesResizeAndFollowsLocalMoves) {
     const Rect after = badge->WorldRect();
     EXPECT_NEAR(after.x, before.x, 1e-3f);
     EXPECT_NEAR(after.y, before.y, 1e-3f);
+}
+
+}  // namespace uitest
+
+namespace uitest {
+
+TEST_F(LayoutTest, LayoutGroupStacksRowsAndFitsTheContent) {
+    GameObject* list = Node("list", nullptr, {0, 0}, {400, 10});
+    auto* rt = static_cast<RectTransform*>(list->transform());
+    rt->SetPivot({0.5f, 1});
+    auto* group = list->AddComponent<LayoutGroup>();
+    group->SetAxis(LayoutAxis::Vertical);
+    group->SetSpacing(10);
+    group->SetPadding({20, 5, 20, 15});
+    group->SetControlCrossSize(true);
+    group->SetFitContent(true);
+    std::vector<RectTransform*> rows;
+    for (int i = 0; i < 4; ++i)
+        rows.push_back(static_cast<RectTransform*>(Node("row", list->transform(), {0, 0}, {50, 100})->transform()));
+    rows[2]->gameObject()->SetActive(false);  // inactive rows take no room
+    Frame();
+    EXPECT_NEAR(rt->Size().y, 15 + 3 * 100 + 2 * 10 + 5, 1e-3f);
+    const Rect top = rt->WorldRect();
+    float expectTop = top.yMax() - 15;
+    for (RectTransform* row : {rows[0], rows[1], rows[3]}) {
+        const Rect r = row->WorldRect();
+        EXPECT_NEAR(r.yMax(), expectTop, 1e-3f);
+        EXPECT_NEAR(r.xMin(), top.xMin() + 20, 1e-3f) << "stretched across, inside the padding";
+        EXPECT_NEAR(r.width, 360, 1e-3f);
+        expectTop -= 110;
+    }
+
+    // Anchored-position tweens move the rectangle, not its anchors.
+    UiTweens::AnchorPosX(rt, 200, 0.25f)->SetEase(Ease::Linear);
+    Frame(8);
+    EXPECT_NEAR(rt->AnchoredPosition().x, 200 * 8 / 15.0f, 0.5f);
+    Frame(20);
+    EXPECT_FLOAT_EQ(rt->AnchoredPosition().x, 200);
 }
 
 }  // namespace uitest
