@@ -53,8 +53,9 @@ void TurningChisel::UpdatePoints() {
 
 void TurningChisel::ChangePosition(const Vector3& position) {
     transform()->SetPosition(position);
-    const Vector2 d = currentPosition - previousPosition;
-    if (glm::dot(d, d) >= 1e-10f) moved.Set();
+    // Setting the position marks the transform as moved, as the engine's
+    // change flag would, even when it lands where the mark was last cleared.
+    moved.Set();
     currentPosition = previousPosition = {position.x, position.y};
 }
 
@@ -118,10 +119,11 @@ void TurningChisel::LateUpdate() {
                 ShowRepairOffer();
             }
             subject->Clip(*this);
-        } else if (IntersectsWith(subject->Polygon())) {
+        } else if (subject->ClipWhereOverlapping(clipPolygon)) {
+            // The wood test and the cut in one: the cut happens exactly when
+            // the swept area meets the wood.
             if (!contacting) StartContact();
             ContactWithWood();
-            subject->Clip(*this);
         }
     } else if (contacting) {
         EndContact();

@@ -106,6 +106,23 @@ void TurningController::Clip(const TurningChisel& chisel) { Clip(chisel.Polygon(
 bool TurningController::Clip(const GridPath& clipPolygon) {
     if (!hasPolygon) return true;
     if (!GridClip::Execute(ClipperLib::ctDifference, polygon, clipPolygon, chiselClipSolution)) return false;
+    KeepClipResult();
+    return true;
+}
+
+bool TurningController::ClipWhereOverlapping(const GridPath& clipPolygon) {
+    if (!hasPolygon) return false;
+    if (!GridClip::Execute(ClipperLib::ctDifference, polygon, clipPolygon, chiselClipSolution)) return false;
+    // The outline shares area with the wood exactly when the cut removes some;
+    // grid areas are multiples of half a square unit.
+    double left = 0;
+    for (const auto& ring : chiselClipSolution) left += ClipperLib::Area(ring);
+    if (ClipperLib::Area(polygon) - left < 0.25) return false;
+    KeepClipResult();
+    return true;
+}
+
+void TurningController::KeepClipResult() {
     hasPolygon = false;
     const GridPoint centre = Centre();
     // The last ring that straddles the centre stays on the lathe; earlier
@@ -124,7 +141,6 @@ bool TurningController::Clip(const GridPath& clipPolygon) {
     if (kept) KeepRing(*kept);
     ExtractEdge();
     PostShapeChange();
-    return true;
 }
 
 void TurningController::Grind(const TurningSponge& sponge) { Grind(sponge.ClipPolygon()); }

@@ -66,6 +66,10 @@ public:
     // outside the clipping library's range is skipped: false, nothing changes.
     bool Clip(const GridPath& clipPolygon);
     bool Grind(const GridPath& clipPolygon);
+    // Clip, but only when the outline shares area with the wood; false (and
+    // nothing changed) otherwise. One boolean operation instead of an
+    // intersection test followed by the cut.
+    bool ClipWhereOverlapping(const GridPath& clipPolygon);
     // Adds the current pattern's lower outline back.
     void RepairPattern();
 
@@ -81,6 +85,7 @@ private:
     GridPoint Centre() const;
     // Makes `ring` the profile by swapping storage with it (no copy).
     void KeepRing(GridPath& ring);
+    void KeepClipResult();
     void ReapplyCut(const GridPath& clipPolygon);
     void Detach(GridPath&& ring);
     engine::Routine FallAway();

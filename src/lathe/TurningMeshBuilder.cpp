@@ -68,23 +68,35 @@ void TurningMeshBuilder::Build(engine::Mesh& mesh, const std::vector<Vector2>& e
     const size_t vertexCount = static_cast<size_t>(ringCount * stride + 2 * n + 4);
     std::vector<Vector3> positions(vertexCount);
     std::vector<Vector2> uv0(vertexCount), uv1(vertexCount, Vector2(0, 0));
-    std::vector<int> triangles;
-    triangles.reserve(static_cast<size_t>(6 * n) * e.size());
+    // Every index is written below: L - 1 strips of n quads and two fans of n.
+    std::vector<int> triangles(static_cast<size_t>(6 * n) * e.size());
+    Vector3* pos = positions.data();
+    Vector2* t0 = uv0.data();
+    Vector2* t1 = uv1.data();
+    int* tri = triangles.data();
     const float* sinv = SinCosTable::sinValues.data();
     const float* cosv = SinCosTable::cosValues.data();
     const float invN = 1.0f / static_cast<float>(n);
+    const float invHeight = 1.0f / height;
 
     for (int k = 0; k < ringCount; ++k) {
-        const Vector2 p = e[static_cast<size_t>(rings[static_cast<size_t>(k)].edgeIndex)];
-        const float r = p.y - y0;
+        const EdgeVertexProp& ring = rings[static_cast<size_t>(k)];
+        const Vector2 p = e[static_cast<size_t>(ring.edgeIndex)];
+        const float x = p.x - x0, r = p.y - y0;
         const float u = ((p.x - e[0].x) / width) * 0.8f + 0.1f;
-        const bool joins = k >= 1 && rings[static_cast<size_t>(k)].skip == 0;
+        const Vector2 second(0.0f, r * invHeight);
+        const int base = k * stride;
         for (int idx = 0; idx <= n; ++idx) {
-            const int j = k * stride + idx;
-            positions[static_cast<size_t>(j)] = {p.x - x0, r * sinv[idx], r * cosv[idx]};
-            uv0[static_cast<size_t>(j)] = {u, (static_cast<float>(idx) * invN) * 0.8f};
-            uv1[static_cast<size_t>(j)] = {0.0f, r / height};
-            if (joins && idx < n) { triangles.insert(triangles.end(), {j, j + 1, j - n - 1, j - n - 1, j + 1, j - n}); }
+            pos[base + idx] = {x, r * sinv[idx], r * cosv[idx]};
+            t0[base + idx] = {u, (static_cast<float>(idx) * invN) * 0.8f};
+            t1[base + idx] = second;
+        }
+        if (k == 0 || ring.skip != 0) continue;
+        for (int idx = 0; idx < n; ++idx) {
+            const int j = base + idx;
+            tri[0] = j, tri[1] = j + 1, tri[2] = j - n - 1;
+            tri[3] = j - n - 1, tri[4] = j + 1, tri[5] = j - n;
+            tri += 6;
         }
     }
 
@@ -93,20 +105,19 @@ void TurningMeshBuilder::Build(engine::Mesh& mesh, const std::vector<Vector2>& e
     const int c0 = ringCount * stride;
     const int c1 = c0 + n + 2;
     const int lastRing = (ringCount - 1) * stride;
-    positions[static_cast<size_t>(c0)] = {e.front().x - x0, 0, 0};
-    uv0[static_cast<size_t>(c0)] = {0.1f, 0.9f};
-    positions[static_cast<size_t>(c1)] = {e.back().x - x0, 0, 0};
-    uv0[static_cast<size_t>(c1)] = {0.9f, 0.9f};
+    pos[c0] = {e.front().x - x0, 0, 0};
+    t0[c0] = {0.1f, 0.9f};
+    pos[c1] = {e.back().x - x0, 0, 0};
+    t0[c1] = {0.9f, 0.9f};
     for (int idx = 0; idx <= n; ++idx) {
-        const size_t a = static_cast<size_t>(c0 + 1 + idx), b = static_cast<size_t>(c1 + 1 + idx);
-        positions[a] = positions[static_cast<size_t>(idx)];
-        uv0[a] = {0.1f + 0.09f * cosv[idx], 0.9f + 0.09f * sinv[idx]};
-        positions[b] = positions[static_cast<size_t>(lastRing + idx)];
-        uv0[b] = {0.9f + 0.09f * cosv[idx], 0.9f + 0.09f * sinv[idx]};
-        uv1[a] = uv1[b] = {0.0f, 0.0f};
+        const int a = c0 + 1 + idx, b = c1 + 1 + idx;
+        pos[a] = pos[idx];
+        t0[a] = {0.1f + 0.09f * cosv[idx], 0.9f + 0.09f * sinv[idx]};
+        pos[b] = pos[lastRing + idx];
+        t0[b] = {0.9f + 0.09f * cosv[idx], 0.9f + 0.09f * sinv[idx]};
     }
-    for (int idx = 0; idx < n; ++idx) triangles.insert(triangles.end(), {c0, c0 + 1 + idx, c0 + 2 + idx});
-    for (int idx = 0; idx < n; ++idx) triangles.insert(triangles.end(), {c1, c1 + 2 + idx, c1 + 1 + idx});
+    for (int idx = 0; idx < n; ++idx, tri += 3) tri[0] = c0, tri[1] = c0 + 1 + idx, tri[2] = c0 + 2 + idx;
+    for (int idx = 0; idx < n; ++idx, tri += 3) tri[0] = c1, tri[1] = c1 + 2 + idx, tri[2] = c1 + 1 + idx;
 
     mesh.SetVertices(std::move(positions));
     mesh.SetUV(0, std::move(uv0));

@@ -49,8 +49,9 @@ void TurningSponge::UpdatePoints() {
 
 void TurningSponge::ChangePosition(const Vector3& position) {
     transform()->SetPosition(position);
-    const Vector2 d = curPos - prevPos;
-    if (glm::dot(d, d) >= 1e-10f) moved.Set();
+    // Setting the position marks the transform as moved, as the engine's
+    // change flag would, even when it lands where the mark was last cleared.
+    moved.Set();
     curPos = prevPos = {position.x, position.y};
 }
 
