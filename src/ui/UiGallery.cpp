@@ -222,6 +222,7 @@ UiGallery::Parts UiGallery::Build() {
 
     Image* bg = UiFactory::CreateImage(root, "Backdrop", "play/workshop_bg", {0, 0}, Color::White(), 0);
     bg->SetType(engine::ImageType::Simple);
+    bg->SetEnvelope(true);
     UiFactory::Rect(bg)->Stretch();
     bg->SetRaycastTarget(false);
     Image* shade = UiFactory::CreateImage(root, "Shade", "", {0, 0}, Color::Bytes(40, 20, 8, 70), 0);

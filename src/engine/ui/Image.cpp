@@ -79,6 +79,10 @@ void Image::SetPreserveAspect(bool on) {
     preserveAspect_ = on;
     SetVerticesDirty();
 }
+void Image::SetEnvelope(bool on) {
+    envelope_ = on;
+    SetVerticesDirty();
+}
 void Image::SetFillCenter(bool on) {
     fillCenter_ = on;
     SetVerticesDirty();
@@ -117,6 +121,20 @@ void Image::OnPopulateMesh(UiMesh& mesh, const Rect& rect, float) {
     } else {
         const Vector2 w = UiAtlas::Get().WhiteUv();
         uv = {w.x, w.y, 0, 0};
+    }
+    if (type_ == ImageType::Simple && envelope_ && HasSprite() && sprite_.size.x > 0 && sprite_.size.y > 0 &&
+        rect.width > 0 && rect.height > 0) {
+        // Crop the texture, not the rectangle: the picture keeps its shape and stays inside.
+        const float want = rect.width / rect.height, have = sprite_.size.x / sprite_.size.y;
+        if (want > have) {
+            const float h = uv.height * have / want;
+            uv = {uv.x, uv.y + (uv.height - h) * 0.5f, uv.width, h};
+        } else {
+            const float w = uv.width * want / have;
+            uv = {uv.x + (uv.width - w) * 0.5f, uv.y, w, uv.height};
+        }
+        Simple(mesh, rect, uv);
+        return;
     }
     switch (type_) {
         case ImageType::Simple: Simple(mesh, DrawRect(rect), uv); break;

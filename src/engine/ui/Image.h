@@ -54,6 +54,9 @@ public:
     // Keeps the sprite's aspect inside the rectangle (simple and filled).
     bool PreserveAspect() const { return preserveAspect_; }
     void SetPreserveAspect(bool on);
+    // Simple: cover the whole rectangle keeping the sprite's aspect, cropping the overflow (backdrops).
+    bool Envelope() const { return envelope_; }
+    void SetEnvelope(bool on);
     // Sliced: draw the middle part.
     bool FillCenter() const { return fillCenter_; }
     void SetFillCenter(bool on);
@@ -84,6 +87,7 @@ private:
     float fillAmount_ = 1;
     bool fillClockwise_ = true;
     bool preserveAspect_ = false;
+    bool envelope_ = false;
     bool fillCenter_ = true;
     float borderScale_ = 1;
 };
