@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Paths.h"
 #include "services/Services.h"
+#include "ui/PanelGallery.h"
 #include "ui/UiGallery.h"
 
 namespace spindle {
@@ -24,6 +25,8 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     engine::SceneManager::Register("Splash", 0, [] { engine::GameObject::Create("Splash"); });
     // Not part of the game's flow: a showcase of the interface widgets.
     engine::SceneManager::Register(UiGallery::kSceneName, 100, [] { UiGallery::Build(); });
+    engine::SceneManager::Register(PanelGallery::kSceneName, 101, [] { PanelGallery::Build(); });
+    PanelGallery::AddToUiGallery();
 }
 
 std::string StartScene() { return "Splash"; }

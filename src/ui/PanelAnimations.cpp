@@ -1,6 +1,8 @@
 #include "ui/PanelAnimations.h"
 
+#include "engine/anim/AnimatedProperty.h"
 #include "engine/anim/AnimationClip.h"
+#include "engine/ui/Canvas.h"
 
 namespace spindle {
 
@@ -9,9 +11,22 @@ using engine::AnimationCurve;
 using engine::CurveInterp;
 using engine::Keyframe;
 
+namespace {
+// Panels fade through the CanvasGroup on their root.
+void RegisterAlpha() {
+    static const bool once = [] {
+        engine::AnimatedProperty::Register<engine::CanvasGroup>("alpha",
+                                                                [](engine::CanvasGroup& g, float a) { g.SetAlpha(a); });
+        return true;
+    }();
+    (void)once;
+}
+}  // namespace
+
 std::shared_ptr<engine::AnimatorController> PanelAnimations::Make(const std::string& name,
                                                                   std::shared_ptr<const AnimationClip> show,
                                                                   std::shared_ptr<const AnimationClip> hide) {
+    RegisterAlpha();
     auto c = std::make_shared<engine::AnimatorController>(name);
     c->AddState("Show", std::move(show));
     c->AddState("Hide", std::move(hide));
@@ -26,11 +41,12 @@ std::shared_ptr<engine::AnimatorController> PanelAnimations::Make(const std::str
 std::shared_ptr<const engine::AnimatorController> PanelAnimations::PopIn() {
     static const auto controller = [] {
         auto show = std::make_shared<AnimationClip>("Show");
-        show->AddCurve("", "scale", AnimationCurve({{0, 0.7f}, {0.2f, 1.05f}, {0.32f, 1.0f}}, CurveInterp::Smooth));
+        show->AddCurve("Card", "scale", AnimationCurve({{0, 0.7f}, {0.2f, 1.05f}, {0.32f, 1.0f}}, CurveInterp::Smooth));
         show->AddCurve("", "alpha", AnimationCurve::Linear(0, 0, 0.15f, 1));
         show->SetLength(0.32f);
         auto hide = std::make_shared<AnimationClip>("Hide");
-        hide->AddCurve("", "scale", AnimationCurve({{0, 1.0f}, {0.06f, 1.04f}, {0.2f, 0.75f}}, CurveInterp::Smooth));
+        hide->AddCurve("Card", "scale",
+                       AnimationCurve({{0, 1.0f}, {0.06f, 1.04f}, {0.2f, 0.75f}}, CurveInterp::Smooth));
         hide->AddCurve("", "alpha", AnimationCurve::Linear(0.05f, 1, 0.2f, 0));
         hide->SetLength(0.2f);
         return Make("PopIn", show, hide);

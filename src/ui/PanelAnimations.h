@@ -11,7 +11,8 @@ namespace spindle {
 
 class PanelAnimations {
 public:
-    // Dialogs: the card pops in (scale with a small overshoot, fade) and shrinks away.
+    // Dialogs: the child "Card" pops in (scale with a small overshoot) while the
+    // panel's CanvasGroup fades in; the card shrinks away as it fades out.
     static std::shared_ptr<const engine::AnimatorController> PopIn();
     // Curtains and overlays: a plain fade in and out.
     static std::shared_ptr<const engine::AnimatorController> Fade();
