@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/fx/ParticleSystem.h"
+#include "engine/fx/ParticleSystemRenderer.h"
 #include "engine/render/AssetDatabase.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -124,6 +125,8 @@ engine::Prefab ChiselTable::MakeTemplate(const std::string& name, const ChiselTe
         chips->transform()->SetLocalRotation(engine::Euler(-150, 0, 0));  // cone axis: down and out
         auto* particles = chips->AddComponent<engine::ParticleSystem>();
         ConfigureChips(*particles);
+        chips->AddComponent<engine::ParticleSystemRenderer>()->sprite =
+            engine::AssetDatabase::LoadSprite("play/particles/chip_1");
         chisel->particleSystem = particles;
 
         // Child 1: the blade, its tip on the outline's origin.

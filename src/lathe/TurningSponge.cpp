@@ -1,6 +1,7 @@
 #include "lathe/TurningSponge.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/fx/ParticleSystemRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/render/AssetDatabase.h"
 #include "engine/render/Sprite.h"
@@ -168,6 +169,8 @@ engine::Prefab TurningSponge::Template(const std::string& image) {
         particles->simulationSpace = engine::ParticleSpace::World;
         particles->maxParticles = 80;
         sponge->particleSystem = particles;
+        dust->AddComponent<engine::ParticleSystemRenderer>()->sprite =
+            engine::AssetDatabase::LoadSprite("play/particles/dust");
 
         // The picture's grit face (240 x 170, the face along y 154) on the
         // outline's top edge, turned to face the wood above it.
