@@ -26,6 +26,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBatcher.h"
 #include "engine/ui/UiFactory.h"
 #include "engine/ui/UiRenderer.h"
 
@@ -135,6 +136,30 @@ void BM_EmptyFrame(benchmark::State& state) {
     RunFrames(state, *eng, nullptr);
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
+
+// The regrouping alone, on the bench canvas's layout (7 graphics in each of 50 cards, 4 textures).
+void BM_BatchOrder(benchmark::State& state) {
+    std::vector<UiBatchEntry> entries;
+    for (int i = 0; i < kCells; ++i) {
+        const float x = (i % 5) * 215.0f, y = (i / 5) * 190.0f;
+        entries.push_back({0, {x, y, 200, 180}});            // card
+        entries.push_back({1, {x + 20, y + 95, 160, 70}});   // inset (atlas)
+        entries.push_back({2, {x + 22, y + 102, 56, 56}});   // icon
+        entries.push_back({1, {x + 25, y + 77, 150, 16}});   // bar (atlas)
+        entries.push_back({1, {x + 165, y + 150, 30, 30}});  // badge (atlas)
+        entries.push_back({3, {x + 25, y + 5, 150, 60}});    // button
+        entries.push_back({1, {x + 50, y + 105, 140, 50}});  // label (atlas)
+    }
+    int runs = 0;
+    for (auto _ : state) {
+        const auto order = UiBatcher::Order(entries);
+        runs = UiBatcher::Runs(entries, order);
+        benchmark::DoNotOptimize(order.data());
+    }
+    state.counters["runs"] = runs;
+    state.counters["graphics"] = static_cast<double>(entries.size());
+}
+BENCHMARK(BM_BatchOrder)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
