@@ -46,24 +46,37 @@ void SkeletonAnimation::Rebuild() {
     views_.clear();
     sprites_.clear();
     if (!data_) return;
-    SkeletonPartBuilder b = builder_.createBone ? builder_ : SpritePartBuilder();
+    SkeletonPartBuilder b = builder_.createBone && builder_.createView ? builder_ : SpritePartBuilder();
     if (useCanvas_ && CanvasBuilder().createBone && CanvasBuilder().createView) b = CanvasBuilder();
+    builtPixelsPerUnit_ = b.pixelsPerUnit;
     // One holder for all parts, so a rebuild or a destroy takes them together.
-    GameObject* root = b.createBone(data_->Name().empty() ? "Skeleton" : data_->Name(), transform());
+    GameObject* root = b.createBone(data_->Name().empty() ? "Skeleton" : data_->Name(), transform(), {0.5f, 0.5f});
     partsRoot_ = root;
-    for (const BoneData& bone : data_->Bones()) {
+    const auto& bones = data_->Bones();
+    for (const BoneData& bone : bones) {
         Transform* parent = bone.parent >= 0 ? bones_[static_cast<size_t>(bone.parent)].Get() : root->transform();
-        GameObject* go = b.createBone(bone.name, parent);
+        GameObject* go = b.createBone(bone.name, parent, bone.pivot);
         bones_.emplace_back(go->transform());
         views_.push_back(b.createView(*go));
     }
+    // Siblings in draw order, for renderers that draw in hierarchy order (canvases).
+    std::vector<size_t> byOrder(bones.size());
+    for (size_t i = 0; i < byOrder.size(); ++i) byOrder[i] = i;
+    std::stable_sort(byOrder.begin(), byOrder.end(),
+                     [&](size_t a, size_t c) { return bones[a].order < bones[c].order; });
+    for (size_t i : byOrder)
+        if (Transform* t = bones_[i].Get()) t->SetAsLastSibling();
+}
+
+float SkeletonAnimation::PixelsPerUnit() const {
+    return builtPixelsPerUnit_ > 0 ? builtPixelsPerUnit_ : data_->PixelsPerUnit();
 }
 
 std::shared_ptr<Sprite> SkeletonAnimation::SpriteFor(int bone, const PartPicture& pic) {
     const auto key = std::make_pair(bone, &pic);
     if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
     const BoneData& b = data_->Bones()[static_cast<size_t>(bone)];
-    const float ppu = data_->PixelsPerUnit();
+    const float ppu = PixelsPerUnit();
     std::shared_ptr<Sprite> s;
     if (!pic.image.empty()) {
         if (auto tex = AssetDatabase::LoadTexture(pic.image)) {
@@ -83,7 +96,7 @@ std::shared_ptr<Sprite> SkeletonAnimation::SpriteFor(int bone, const PartPicture
 void SkeletonAnimation::ApplyPose() {
     if (!data_) return;
     state_->Apply(*skeleton_);
-    const float ppu = data_->PixelsPerUnit();
+    const float ppu = PixelsPerUnit();
     const auto& poses = skeleton_->Bones();
     const auto& slots = skeleton_->Slots();
     for (size_t i = 0; i < bones_.size() && i < poses.size(); ++i) {

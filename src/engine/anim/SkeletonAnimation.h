@@ -72,6 +72,7 @@ public:
 private:
     std::shared_ptr<Sprite> SpriteFor(int bone, const PartPicture& pic);
     void Rebuild();
+    float PixelsPerUnit() const;
 
     std::shared_ptr<const SkeletonData> data_;
     std::unique_ptr<Skeleton> skeleton_;
@@ -81,6 +82,7 @@ private:
     std::map<std::pair<int, const PartPicture*>, std::shared_ptr<Sprite>> sprites_;
     Ref<GameObject> partsRoot_;
     SkeletonPartBuilder builder_;
+    float builtPixelsPerUnit_ = 0;  // of the builder the parts were made with
     float timeScale_ = 1;
     bool unscaledTime_ = false;
     bool useCanvas_ = false;

@@ -51,8 +51,8 @@ float ShapeDistance(const std::string& shape, Vector2 p, Vector2 half, float cor
 }  // namespace
 
 SkeletonPartBuilder SpritePartBuilder() {
-    return {[](const std::string& name, Transform* parent) { return GameObject::Create(name, parent); },
-            [](GameObject& bone) { return std::unique_ptr<SkeletonPartView>(new SpritePartView(bone)); }};
+    return {[](const std::string& name, Transform* parent, Vector2) { return GameObject::Create(name, parent); },
+            [](GameObject& bone) { return std::unique_ptr<SkeletonPartView>(new SpritePartView(bone)); }, 0};
 }
 
 std::shared_ptr<Sprite> ShapeSprite(const std::string& shape, Vector2 size, const Color& color, float cornerRadius,

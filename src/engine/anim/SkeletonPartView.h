@@ -27,10 +27,15 @@ public:
 };
 
 struct SkeletonPartBuilder {
-    // Creates a bone's object under `parent` (default: GameObject::Create).
-    std::function<GameObject*(const std::string& name, Transform* parent)> createBone;
+    // Creates a bone's object under `parent`; `pivot` is where the bone's
+    // picture hangs (its fraction from the picture's bottom left). Default:
+    // GameObject::Create.
+    std::function<GameObject*(const std::string& name, Transform* parent, Vector2 pivot)> createBone;
     // Makes the view that draws on a bone's object (default: a SpriteRenderer).
     std::function<std::unique_ptr<SkeletonPartView>(GameObject& bone)> createView;
+    // Skeleton pixels per unit of the space the parts live in; 0 keeps the
+    // data's own (world space), a canvas takes 1 (canvas units are pixels).
+    float pixelsPerUnit = 0;
 };
 
 // The default builder: plain objects with SpriteRenderers.

@@ -9,6 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiAnimationHooks.h"
 #include "engine/ui/UiRenderer.h"
 
 namespace engine {
@@ -90,6 +91,7 @@ void Canvas::Awake() {
     if (RectTransform* rt = rectTransform()) rt->SetDriver(this);
     EventSystem::EnsureExists();
     UiRenderer::Install();
+    UiAnimationHooks::Install();
 }
 
 void Canvas::OnEnable() {
