@@ -43,16 +43,15 @@ const GridPath& PatternShape::UpPolygon() const {
 void PatternShape::FillSilhouette(engine::Mesh& mesh, const std::vector<Vector2>& pts) {
     mesh.Clear();
     if (pts.size() < 2) return;
-    const int n = static_cast<int>(pts.size());
-    std::vector<Vector3> vertices(static_cast<size_t>(2 * n));
-    for (int i = 0; i < n; ++i) {
-        const Vector2 p = pts[static_cast<size_t>(i)];
-        vertices[static_cast<size_t>(2 * i)] = {p.x, p.y, 0};
-        vertices[static_cast<size_t>(2 * i + 1)] = {p.x, -p.y, 0};
+    const size_t n = pts.size();
+    std::vector<Vector3> vertices(2 * n);
+    for (size_t i = 0; i < n; ++i) {
+        vertices[2 * i] = {pts[i].x, pts[i].y, 0};
+        vertices[2 * i + 1] = {pts[i].x, -pts[i].y, 0};
     }
     std::vector<int> triangles;
-    triangles.reserve(static_cast<size_t>(6 * (n - 1)));
-    for (int i = 1; i < n; ++i)
+    triangles.reserve(6 * (n - 1));
+    for (int i = 1; i < static_cast<int>(n); ++i)
         triangles.insert(triangles.end(), {2 * i - 2, 2 * i, 2 * i - 1, 2 * i - 1, 2 * i, 2 * i + 1});
     mesh.SetVertices(std::move(vertices));
     mesh.SetTriangles(std::move(triangles));

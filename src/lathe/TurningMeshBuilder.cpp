@@ -10,20 +10,19 @@ namespace {
 
 // Collects one ring per smooth edge vertex and two per sharp corner.
 void CollectRings(const std::vector<Vector2>& e, std::vector<TurningMeshBuilder::EdgeVertexProp>& rings) {
-    const int count = static_cast<int>(e.size());
+    const size_t count = e.size();
     rings.clear();
     rings.push_back({MathExtension::CrossWithNormalization(e[1] - e[0]), 0, 0});
-    for (int i = 1; i <= count - 2; ++i) {
-        const Vector2 in = e[static_cast<size_t>(i)] - e[static_cast<size_t>(i - 1)];
-        const Vector2 out = e[static_cast<size_t>(i + 1)] - e[static_cast<size_t>(i)];
+    for (size_t i = 1; i + 1 < count; ++i) {
+        const Vector2 in = e[i] - e[i - 1];
+        const Vector2 out = e[i + 1] - e[i];
         const bool sharp = glm::dot(in, out) < 0.75f &&
                            MathExtension::NormalizeOutLength(in) + MathExtension::NormalizeOutLength(out) > 0.5f;
-        rings.push_back({MathExtension::Cross(in), i, 0});
-        if (sharp) rings.push_back({MathExtension::Cross(out), i, 1});
+        rings.push_back({MathExtension::Cross(in), static_cast<int>(i), 0});
+        if (sharp) rings.push_back({MathExtension::Cross(out), static_cast<int>(i), 1});
     }
     rings.push_back(
-        {MathExtension::CrossWithNormalization(e[static_cast<size_t>(count - 1)] - e[static_cast<size_t>(count - 2)]),
-         count - 1, 0});
+        {MathExtension::CrossWithNormalization(e[count - 1] - e[count - 2]), static_cast<int>(count - 1), 0});
 }
 
 }  // namespace
@@ -65,7 +64,7 @@ void TurningMeshBuilder::Build(engine::Mesh& mesh, const std::vector<Vector2>& e
     CollectRings(e, rings);
     const int ringCount = static_cast<int>(rings.size());
     const int stride = n + 1;
-    const size_t vertexCount = static_cast<size_t>(ringCount * stride + 2 * n + 4);
+    const size_t vertexCount = rings.size() * static_cast<size_t>(stride) + 2 * static_cast<size_t>(n) + 4;
     std::vector<Vector3> positions(vertexCount);
     std::vector<Vector2> uv0(vertexCount), uv1(vertexCount, Vector2(0, 0));
     // Every index is written below: L - 1 strips of n quads and two fans of n.
