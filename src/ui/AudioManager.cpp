@@ -1,6 +1,9 @@
 #include "ui/AudioManager.h"
 
+#include <map>
+
 #include "data/PrefManager.h"
+#include "engine/render/AssetDatabase.h"
 #include "platform/device/Device.h"
 
 namespace spindle {
@@ -64,6 +67,17 @@ void AudioManager::PlayBackgroundMusic() {
 
 void AudioManager::StopBackgroundMusic() {
     if (bgMusicSource && bgMusicSource->IsPlaying()) bgMusicSource->Stop();
+}
+
+std::shared_ptr<engine::AudioClip> AudioManager::LoadClip(const std::string& name) {
+    // Weak entries: a clip decoded for one sound device is not kept past its users.
+    static std::map<std::string, std::weak_ptr<engine::AudioClip>> cache;
+    if (auto clip = cache[name].lock()) return clip;
+    const std::string path = engine::AssetDatabase::AudioClipPath(name);
+    if (path.empty()) return nullptr;
+    auto clip = engine::AudioClip::Load(path);
+    cache[name] = clip;
+    return clip;
 }
 
 void AudioManager::Vibrate() {

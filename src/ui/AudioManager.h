@@ -7,6 +7,7 @@
 // switch to its effect sources). Build it on an inactive object, set the
 // sources, then activate it, so that it wakes with its scene data in place.
 #include <memory>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -54,6 +55,10 @@ public:
     void StopBackgroundMusic();
     // The short standard vibration, when the vibration switch is on.
     void Vibrate();
+
+    // A clip of the asset folder by name ("voice_happy" is audio/voice_happy.wav),
+    // shared while anyone holds it; nullptr when there is no such sound.
+    static std::shared_ptr<engine::AudioClip> LoadClip(const std::string& name);
 
     // The click of every button: a no-op when the service is not in the scene.
     static void ButtonClick() {

@@ -3,7 +3,6 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/AssetDatabase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -45,11 +44,6 @@ void AddCurtain(engine::Transform* parent, Color tint) {
     if (grain->SetSprite("play/wood_grain")) grain->SetColor(Color::Bytes(255, 214, 170, 60));
     UiFactory::Rect(grain)->Stretch();
     grain->SetRaycastTarget(false);
-}
-
-std::shared_ptr<engine::AudioClip> Clip(const std::string& name) {
-    const std::string path = engine::AssetDatabase::AudioClipPath(name);
-    return path.empty() ? nullptr : engine::AudioClip::Load(path);
 }
 
 engine::AudioSource* Source(engine::Transform* parent, const std::string& name) {
@@ -202,17 +196,17 @@ AudioManager* SharedPanels::BuildAudioManager() {
     engine::Transform* t = go->transform();
     audio->soundSource = Source(t, "SoundSource");
     engine::AudioSource* music = Source(t, "BgMusicSource");
-    music->SetClip(Clip("music"));
+    music->SetClip(AudioManager::LoadClip("music"));
     music->SetLoop(true);
     music->SetVolume(0.5f);
     audio->bgMusicSource = music;
     engine::AudioSource* carving = Source(t, "CravingSoundSource");
-    carving->SetClip(Clip("carving_loop"));
+    carving->SetClip(AudioManager::LoadClip("carving_loop"));
     carving->SetLoop(true);
     carving->SetVolume(0.6f);
     audio->cravingSoundSource = carving;
-    audio->clickSound = Clip("click");
-    audio->collectedCoinSound = Clip("coin");
+    audio->clickSound = AudioManager::LoadClip("click");
+    audio->collectedCoinSound = AudioManager::LoadClip("coin");
     go->SetActive(true);
     return audio;
 }

@@ -8,6 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "ui/AudioManager.h"
+#include "ui/SharedPanels.h"
 #include "ui/UiFixture.h"
 
 using namespace engine;
@@ -160,6 +161,20 @@ TEST_F(AudioManagerTest, EveryOperationToleratesMissingSources) {
     am->PlayBackgroundMusic();
     am->StopBackgroundMusic();
     EXPECT_TRUE(am->IsSoundEnable());
+}
+
+TEST_F(AudioManagerTest, TheBuiltServiceCarriesTheGamesSounds) {
+    AudioManager* am = spindle::SharedPanels::BuildAudioManager();
+    ASSERT_TRUE(am->clickSound && am->collectedCoinSound);
+    EXPECT_LT(am->clickSound->Length(), 0.2f);
+    ASSERT_TRUE(am->bgMusicSource->Clip() && am->cravingSoundSource->Clip());
+    EXPECT_TRUE(am->bgMusicSource->Loop());
+    EXPECT_TRUE(am->cravingSoundSource->Loop());
+    EXPECT_GT(am->bgMusicSource->Clip()->Length(), 10.0f);
+    EXPECT_EQ(AudioManager::LoadClip("voice_happy"), AudioManager::LoadClip("voice_happy"));
+    EXPECT_EQ(AudioManager::LoadClip("no_such_sound"), nullptr);
+    am->PlayButtonClickSound();
+    EXPECT_EQ(am->soundSource->OneShotCount(), 1);
 }
 
 TEST_F(AudioManagerTest, ButtonClickWithoutTheServiceIsSilent) {

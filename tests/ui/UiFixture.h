@@ -23,6 +23,7 @@ protected:
         engine::Paths::SetOverride(dir.string());
         engine::PreferenceStore::OpenDefault((dir / "prefs.db").string());
         Device::SetBackend(nullptr);
+        Device::Local()->SetOffline(false);
         testing_support::EngineTest::SetUp();
     }
     void TearDown() override {

@@ -1,5 +1,7 @@
 #include "platform/device/Device.h"
 
+#include "platform/ads/AdNetwork.h"
+
 namespace spindle {
 
 namespace {
@@ -8,6 +10,14 @@ std::unique_ptr<DeviceBackend>& Slot() {
     return backend;
 }
 }  // namespace
+
+NetworkReachability LocalDevice::InternetReachability() const {
+    return Offline() ? NetworkReachability::NotReachable : NetworkReachability::ReachableViaLocalAreaNetwork;
+}
+
+void LocalDevice::SetOffline(bool offline) { platform::AdNetwork::Get().SetOnline(!offline); }
+
+bool LocalDevice::Offline() const { return !platform::AdNetwork::Get().Online(); }
 
 DeviceBackend& Device::Backend() { return *Slot(); }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The phone's device services that the game touches directly: the short
 // vibration and the network reachability. A backend provides them; the local
-// one (the default) records vibrations instead of shaking anything and is
-// online unless told otherwise (--offline, or the toggle key).
+// one (the default) records vibrations instead of shaking anything and reports
+// the connection of the local network stand-in (--offline, F9 in a window).
 #include <memory>
 
 namespace spindle {
@@ -22,20 +22,18 @@ public:
     virtual NetworkReachability InternetReachability() const = 0;
 };
 
-// Desktop stand-in: counts vibrations and reports a switchable network.
+// Desktop stand-in: counts vibrations; the network is the one the advertising
+// stand-in uses, so every part of the game sees the same connection.
 class LocalDevice : public DeviceBackend {
 public:
     void Vibrate() override { ++vibrations_; }
-    NetworkReachability InternetReachability() const override {
-        return offline_ ? NetworkReachability::NotReachable : NetworkReachability::ReachableViaLocalAreaNetwork;
-    }
+    NetworkReachability InternetReachability() const override;
     int Vibrations() const { return vibrations_; }
-    void SetOffline(bool offline) { offline_ = offline; }
-    bool Offline() const { return offline_; }
+    void SetOffline(bool offline);
+    bool Offline() const;
 
 private:
     int vibrations_ = 0;
-    bool offline_ = false;
 };
 
 class Device {
