@@ -129,6 +129,16 @@ TEST(AnimationStateTest, QueuedAnimationsFollowAndListenersMayReplaceEntries) {
     EXPECT_NEAR(idle->TrackTime(), 0.1f, 1e-5f);  // the overshoot carries on
     EXPECT_EQ(rec.log, (Log{"start good", "good1", "good2", "complete good", "end good", "start idle"}));
 
+    // Queued behind a loop that has gone round, it waits for the end of the pass in progress.
+    state.Update(2.3f);  // idle (2 s loop) is at 2.4 s
+    TrackEntry* good = state.AddAnimation(0, "good", false, 0);
+    state.Update(1.5f);
+    EXPECT_EQ(state.GetCurrent(0), idle);
+    state.Update(0.2f);  // 4.1 s: past the end of the second pass
+    EXPECT_EQ(state.GetCurrent(0), good);
+    EXPECT_NEAR(good->TrackTime(), 0.1f, 1e-4f);
+    rec.log.clear();
+
     // A delayed start on an empty track, at the entry's own speed.
     TrackEntry* blink = state.AddAnimation(1, "blink", false, 0.5f);
     blink->SetTimeScale(2.0f);
@@ -146,7 +156,7 @@ TEST(AnimationStateTest, QueuedAnimationsFollowAndListenersMayReplaceEntries) {
     state.SetAnimation(0, "good", false);
     state.Update(2.0f);
     EXPECT_EQ(state.GetCurrent(0)->AnimationName(), "idle");
-    EXPECT_EQ(rec.log, (Log{"end idle", "start good", "good1", "good2", "complete good", "end good"}));
+    EXPECT_EQ(rec.log, (Log{"end good", "start good", "good1", "good2", "complete good", "end good"}));
     EXPECT_EQ(state.SetAnimation(0, "nope", true), nullptr);
     EXPECT_EQ(state.GetCurrent(0)->AnimationName(), "idle");
 }

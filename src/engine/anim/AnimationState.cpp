@@ -69,8 +69,12 @@ TrackEntry* AnimationState::AddAnimation(int track, const std::string& name, boo
         t.current = std::move(e);
         return raw;
     }
-    // Queued entries keep their start as a time of the entry before them.
-    e->delay_ = delay > 0 ? delay : std::max(0.0f, last->animation_->duration + delay);
+    // Queued entries keep their start as a time of the entry before them. With
+    // no positive delay that is the end of the pass the entry before is in (its
+    // first pass if it has not started), so a loop is never cut off mid-way.
+    float end = last->animation_->duration;
+    if (last->loop_ && end > 0) end *= std::floor(last->trackTime_ / end) + 1;
+    e->delay_ = delay > 0 ? delay : std::max(0.0f, end + delay);
     t.queue.push_back(std::move(e));
     return raw;
 }

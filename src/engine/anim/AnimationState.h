@@ -67,8 +67,9 @@ public:
     // changes, when there is no such animation.
     TrackEntry* SetAnimation(int track, const std::string& name, bool loop);
     // Queues after the track's last entry. delay > 0: seconds of the previous
-    // entry's time before it starts; delay <= 0: the previous entry's duration
-    // (one loop) plus delay. On an empty track it starts after `delay` seconds.
+    // entry's time before it starts; delay <= 0: the end of the previous entry
+    // (of the loop it is playing, for a looping one) plus delay. On an empty
+    // track it starts after `delay` seconds.
     TrackEntry* AddAnimation(int track, const std::string& name, bool loop, float delay);
     TrackEntry* GetCurrent(int track) const;
     void ClearTrack(int track);
