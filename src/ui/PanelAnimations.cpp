@@ -1,8 +1,7 @@
 #include "ui/PanelAnimations.h"
 
-#include "engine/anim/AnimatedProperty.h"
 #include "engine/anim/AnimationClip.h"
-#include "engine/ui/Canvas.h"
+#include "engine/ui/UiAnimationHooks.h"
 
 namespace spindle {
 
@@ -11,22 +10,11 @@ using engine::AnimationCurve;
 using engine::CurveInterp;
 using engine::Keyframe;
 
-namespace {
-// Panels fade through the CanvasGroup on their root.
-void RegisterAlpha() {
-    static const bool once = [] {
-        engine::AnimatedProperty::Register<engine::CanvasGroup>("alpha",
-                                                                [](engine::CanvasGroup& g, float a) { g.SetAlpha(a); });
-        return true;
-    }();
-    (void)once;
-}
-}  // namespace
-
 std::shared_ptr<engine::AnimatorController> PanelAnimations::Make(const std::string& name,
                                                                   std::shared_ptr<const AnimationClip> show,
                                                                   std::shared_ptr<const AnimationClip> hide) {
-    RegisterAlpha();
+    // Panels fade through the CanvasGroup on their root.
+    engine::UiAnimationHooks::Install();
     auto c = std::make_shared<engine::AnimatorController>(name);
     c->AddState("Show", std::move(show));
     c->AddState("Hide", std::move(hide));
