@@ -22,6 +22,7 @@ struct AppOptions {
     std::string ads;           // ad network stand-in settings
     std::string remoteConfig;  // remote configuration file
     bool offline = false;      // start with no network
+    int pattern = -1;          // PlayScene: the pattern id to order
 };
 
 // Adds the game's own flags (levels, bot, services) to the command line.

@@ -7,6 +7,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Paths.h"
 #include "services/Services.h"
+#include "play/PlayScene.h"
 #include "ui/PanelGallery.h"
 #include "ui/UiGallery.h"
 
@@ -16,6 +17,7 @@ void AddGameOptions(CLI::App& cli, AppOptions& opt) {
     cli.add_option("--ads", opt.ads, "Ad network stand-in: fill=0..1,latency=S,fail=1,inter=S,reward=S");
     cli.add_option("--remote-config", opt.remoteConfig, "Remote configuration JSON file");
     cli.add_flag("--offline", opt.offline, "Start with no network (F9 toggles it in a window)");
+    cli.add_option("--pattern", opt.pattern, "With --scene PlayScene: the pattern id to play");
 }
 
 void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
@@ -27,6 +29,9 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     engine::SceneManager::Register(UiGallery::kSceneName, 100, [] { UiGallery::Build(); });
     engine::SceneManager::Register(PanelGallery::kSceneName, 101, [] { PanelGallery::Build(); });
     PanelGallery::AddToUiGallery();
+    const int pattern = opt.pattern;
+    engine::SceneManager::Register(PlayScene::kSceneName, PlayScene::kBuildIndex,
+                                   [pattern] { PlayScene::Build(pattern); });
 }
 
 std::string StartScene() { return "Splash"; }

@@ -138,7 +138,7 @@ vec3 Wood(vec3 p, float rel, float endness) {
     // the axis and slowly along it, which draws long flames on the turned
     // surface where it runs close to a ring boundary.
     float warp = Fbm(vec3(p.x * 0.22, p.y * 1.3, p.z * 1.3) + 3.0) - 0.5;
-    float ring = rel * RINGS + warp * 1.1;
+    float ring = rel * RINGS + warp * 0.45;
     float f = fract(ring);
     // Pale earlywood darkens slowly into a narrow latewood band that ends sharply.
     float late = pow(smoothstep(0.3, 0.97, f), 2.5) * (1.0 - smoothstep(0.97, 1.0, f));
@@ -147,12 +147,12 @@ vec3 Wood(vec3 p, float rel, float endness) {
     vec3 latewood = vec3(0.56, 0.37, 0.23);
     // Heartwood towards the pith is a little deeper in tone.
     vec3 base = mix(earlywood * vec3(0.88, 0.80, 0.74), earlywood, smoothstep(0.15, 0.6, rel));
-    vec3 col = mix(base, latewood, late * 0.85);
+    vec3 col = mix(base, latewood, late * 0.6);
 
     // Side grain: fibres along the axis, in long streaks and fine lines.
     float streak = Fbm(vec3(p.x * 0.5, p.y * 14.0, p.z * 14.0)) - 0.5;
     float fine = Noise(vec3(p.x * 1.5, p.y * 80.0, p.z * 80.0)) - 0.5;
-    float side = 1.0 + streak * 0.24 + fine * 0.10;
+    float side = 1.0 + streak * 0.16 + fine * 0.16;
 
     // End grain: pores, radial rays and a darker, more absorbent surface.
     vec2 dir = normalize(p.yz + vec2(1e-5));
@@ -196,13 +196,15 @@ void main() {
     vec3 v = normalize(_WorldSpaceCameraPos - v_WorldPos);
     vec3 l = normalize(_LightDir.xyz);
     vec3 keyColour = vec3(1.0, 0.95, 0.86);
-    float diffuse = max((dot(n, l) + 0.15) / 1.15, 0.0);
-    vec3 ambient = mix(vec3(0.16, 0.13, 0.10), vec3(0.36, 0.35, 0.34), n.y * 0.5 + 0.5);
+    // Soft, wrapped key and a bright warm fill: a friendly workshop look in
+    // which the underside of the blank still reads as wood.
+    float diffuse = max((dot(n, l) + 0.45) / 1.45, 0.0) * 0.8;
+    vec3 ambient = mix(vec3(0.42, 0.36, 0.30), vec3(0.56, 0.54, 0.50), n.y * 0.5 + 0.5);
     vec3 h = normalize(l + v);
     // Bare wood is satin; marker ink has a little more gloss.
     float gloss = mix(16.0, 48.0, paint.a);
     float spec = pow(max(dot(n, h), 0.0), gloss) * mix(0.12, 0.3, paint.a);
-    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.35;
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.16;
 
     vec3 col = albedo * (ambient + diffuse * keyColour) + spec * keyColour +
                rim * vec3(1.0, 0.86, 0.68) * (albedo * 0.6 + 0.25);

@@ -30,17 +30,6 @@ void SetButtonActive(const engine::Ref<engine::Button>& b, bool on) {
     if (b) b->gameObject()->SetActive(on);
 }
 std::string Step(int n) { return "step_" + std::to_string(n); }
-// The UI's view of a sprite; the caller keeps the sprite (and its texture) alive.
-engine::SpriteFrame FrameOf(const std::shared_ptr<engine::Sprite>& s) {
-    engine::SpriteFrame f;
-    if (!s) return f;
-    const engine::Vector4 uv = s->UVRect();
-    f.texture = s->GetTexture().get();
-    f.uv = engine::Rect{uv.x, uv.y, uv.z - uv.x, uv.w - uv.y};
-    f.size = {s->GetRect().width, s->GetRect().height};
-    f.border = s->Border();
-    return f;
-}
 AnalyticsManager::Parameter Str(const char* name, const std::string& v) { return {name, v}; }
 }  // namespace
 
@@ -98,8 +87,8 @@ void UIManager::InitProgressBar() {
     auto badge = [&](int i) -> std::shared_ptr<engine::Sprite> {
         return i >= 0 && i < static_cast<int>(rankImgs.size()) ? rankImgs[static_cast<size_t>(i)] : nullptr;
     };
-    if (startRankImg && badge(r)) startRankImg->SetSprite(FrameOf(badge(r)));
-    if (endRankImg && badge(e)) endRankImg->SetSprite(FrameOf(badge(e)));
+    if (startRankImg && badge(r)) startRankImg->SetSprite(badge(r));
+    if (endRankImg && badge(e)) endRankImg->SetSprite(badge(e));
     if (levelTitle) levelTitle->SetText(Utility::RANK_TITLES[static_cast<size_t>(r)]);
     if (r < e) {
         const float lo = static_cast<float>(Utility::RANK_THRESHOLD[static_cast<size_t>(r)]);
