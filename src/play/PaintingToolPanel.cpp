@@ -91,7 +91,13 @@ PaintingToolPanel* PaintingToolPanel::Build(engine::Transform* parent) {
     return panelGo->AddComponent<PaintingToolPanel>();
 }
 
-void PaintingToolPanel::OnEnable() { InitDefaultMarker(); }
+void PaintingToolPanel::OnEnable() { StartRoutine(DefaultsNextFrame()); }
+
+engine::Routine PaintingToolPanel::DefaultsNextFrame() {
+    // The items below wake after this panel; choose once they listen.
+    co_await engine::NextFrame();
+    InitDefaultMarker();
+}
 
 void PaintingToolPanel::InitDefaultMarker() {
     PaintingToolItem::ColorChanged.Invoke(DEFAULT_COLOR_INDEX);

@@ -30,6 +30,9 @@ public:
 
     void OnEnable() override;
     void InitDefaultMarker();
+
+private:
+    engine::Routine DefaultsNextFrame();
 };
 
 // One swatch or pen: child 0 its picture, child 1 the tick, child 2 the advert badge.
