@@ -6,9 +6,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/storage/Paths.h"
+#include "services/AdsManager.h"
 #include "services/Services.h"
 #include "play/PlayScene.h"
 #include "ui/PanelGallery.h"
+#include "ui/SharedUIManager.h"
+#include "ui/ToastMessage.h"
 #include "ui/UiGallery.h"
 
 namespace spindle {
@@ -24,6 +27,15 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     (void)eng;
     Services::Configure({engine::Paths::PersistentDataPath(), opt.remoteConfig, opt.ads, opt.offline});
     Services::EnsureCreated();
+    // The ads facade speaks through the shared toast and offline overlay, in
+    // whatever scene has them up (it asks every frame while offline).
+    AdsManager::ShowToast = [](const std::string& msg) {
+        if (ToastMessage* toast = ToastMessage::Instance()) toast->ShowToast(msg);
+    };
+    AdsManager::ShowOfflinePanel = [] {
+        if (SharedUIManager* ui = SharedUIManager::Instance())
+            if (engine::GameObject* overlay = ui->offlinePanelObj.Get()) overlay->SetActive(true);
+    };
     engine::SceneManager::Register("Splash", 0, [] { engine::GameObject::Create("Splash"); });
     // Not part of the game's flow: a showcase of the interface widgets.
     engine::SceneManager::Register(UiGallery::kSceneName, 100, [] { UiGallery::Build(); });
