@@ -33,6 +33,7 @@
 #include "lathe/TurningSponge.h"
 #include "lathe/WorkpieceSettings.h"
 #include "play/EvaluatingPanel.h"
+#include "play/EvaluatingState.h"
 #include "play/FillScreen.h"
 #include "play/GameManager.h"
 #include "play/ItemChisel.h"
@@ -154,7 +155,21 @@ void BuildCamera() {
     light->ambient = Color(0.56f, 0.5f, 0.46f, 1);
 }
 
-void BuildLathe(Transform* root) {
+// Shows the lathe while the piece is worked and the shop counter while it is judged.
+class StageScenery : public engine::Component {
+public:
+    engine::Ref<GameObject> lathe, counter;
+    void LateUpdate() override {
+        auto* gm = GameManager::Instance();
+        const bool judging = gm && gm->CurrentAs<EvaluatingState>() != nullptr;
+        if (lathe && lathe->ActiveSelf() == judging) lathe->SetActive(!judging);
+        if (counter && counter->ActiveSelf() != judging) counter->SetActive(judging);
+    }
+};
+
+GameObject* BuildLathe(Transform* parent) {
+    GameObject* lathe = GameObject::Create("Lathe", parent);
+    Transform* root = lathe->transform();
     const WorkpieceSettings& ws = WorkpieceSettings::Default();
     const float half = ws.width * 0.5f;
     // The headstock's spur and the tailstock's centre touch the blank's ends on the axis.
@@ -164,6 +179,7 @@ void BuildLathe(Transform* root) {
     Picture("Bed", root, "play/lathe_bed", {0, feetY, 1.6f}, -21, PivotOf({540, 10}, {1080, 200}));
     Picture("ToolRest", root, "play/lathe_tool_rest", {0, -ws.height - 0.18f, 1.4f}, -19,
             PivotOf({450, 6}, {900, 160}));
+    return lathe;
 }
 
 World BuildWorld() {
@@ -177,7 +193,14 @@ World BuildWorld() {
     w.background->AddComponent<engine::SpriteRenderer>(PlaySprite("play/workshop_bg"))->sortingOrder = -100;
     w.background->AddComponent<FillScreen>();
 
-    BuildLathe(root);
+    GameObject* lathe = BuildLathe(root);
+    // The counter's front stands between the customer and the judged piece.
+    const float counterTop = PlayScene::kCameraY + PlayScene::kOrthographicSize - 1200.0f / PlayScene::kPixelsPerUnit;
+    GameObject* counter = Picture("CounterFront", root, "play/counter_front", {0, counterTop, 4}, -40, {0.5f, 1.0f});
+    counter->SetActive(false);
+    auto* scenery = w.root->AddComponent<StageScenery>();
+    scenery->lathe = lathe;
+    scenery->counter = counter;
 
     const WorkpieceSettings& ws = WorkpieceSettings::Default();
     w.targetSpawn = GameObject::Create("TargetSpawn", root)->transform();
@@ -449,6 +472,8 @@ void PlayScene::Build(int patternId) {
     w.workpiece->SetActive(true);
     ui->gameObject()->SetActive(true);
     systemGo->SetActive(true);
+    // The scene change that brought us here went behind the shared curtain.
+    if (const auto& hide = Utility::Hooks().HideLoadingPanel) hide();
 }
 
 }  // namespace spindle

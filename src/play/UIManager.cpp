@@ -14,10 +14,7 @@
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "ui/AudioManager.h"
-#if __has_include("ui/SettingPanel.h")
 #include "ui/SettingPanel.h"
-#define SPINDLE_HAS_SETTING_PANEL 1
-#endif
 #include "ui/SharedUIManager.h"
 
 namespace spindle {
@@ -239,9 +236,7 @@ int UIManager::StepNumber() const {
 
 void UIManager::OnSettingClicked() {
     AudioManager::ButtonClick();
-#ifdef SPINDLE_HAS_SETTING_PANEL
     if (auto* panel = SharedUIManager::Instance() ? SharedUIManager::SettingPanel() : nullptr) panel->Show(true);
-#endif
     AnalyticsManager::LogEvent(AnalyticsManager::EventName::SelectContent,
                                {RankParameter(), Str("screen_name", Step(StepNumber())), Str("button_id", "setting")});
 }

@@ -6,7 +6,13 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "engine/ui/EventSystem.h"
+#include "ui/AudioManager.h"
+#include "data/Utility.h"
 #include "ui/EventExecutor.h"
+#include "ui/LoadingPanel.h"
+#include "ui/SharedPanels.h"
+#include "ui/SharedUIManager.h"
 
 namespace spindle {
 
@@ -16,8 +22,30 @@ void Services::Configure(const ServiceOptions& o) {
     platform::AdNetwork::Get().SetOnline(!o.offline);
 }
 
+void Services::InstallSceneChangeHooks() {
+    // Scene changes hide the banners and go behind the shared curtain.
+    auto& hooks = Utility::Hooks();
+    hooks.HideAllBannerAds = [] {
+        if (auto* ads = AdsManager::Instance()) ads->HideAllBannerAds();
+    };
+    hooks.HasLoadingPanel = [] { return SharedUIManager::Instance() && SharedUIManager::LoadingPanel(); };
+    hooks.ShowLoadingPanel = [](float speed, std::function<void()> onShown) {
+        LoadingPanel* panel = SharedUIManager::LoadingPanel();
+        panel->SetSpeed(speed);
+        panel->Show(true, std::move(onShown));
+    };
+    hooks.HideLoadingPanel = [] {
+        if (SharedUIManager::Instance())
+            if (LoadingPanel* panel = SharedUIManager::LoadingPanel(); panel && panel->Showing()) panel->Hide(true);
+    };
+}
+
 void Services::EnsureCreated() {
     EventExecutor::Initialize();
+    engine::EventSystem::EnsureExists();
+    if (!AudioManager::Instance()) SharedPanels::BuildAudioManager();
+    if (!SharedUIManager::Instance()) SharedPanels::Build();
+    InstallSceneChangeHooks();
     if (!AnalyticsManager::Instance()) {
         auto* go = engine::GameObject::Create("AnalyticsManager");
         go->AddComponent<AnalyticsManager>();

@@ -18,6 +18,8 @@ public:
     static void Configure(const ServiceOptions& options);
     // Adds the service objects if they are missing (idempotent).
     static void EnsureCreated();
+    // Points scene changes at the ads facade and the shared loading curtain.
+    static void InstallSceneChangeHooks();
 };
 
 }  // namespace spindle
