@@ -45,6 +45,7 @@ void SkeletonAnimation::Rebuild() {
     bones_.clear();
     views_.clear();
     sprites_.clear();
+    shown_.clear();
     if (!data_) return;
     SkeletonPartBuilder b = builder_.createBone && builder_.createView ? builder_ : SpritePartBuilder();
     if (useCanvas_ && CanvasBuilder().createBone && CanvasBuilder().createView) b = CanvasBuilder();
@@ -59,6 +60,7 @@ void SkeletonAnimation::Rebuild() {
         bones_.emplace_back(go->transform());
         views_.push_back(b.createView(*go));
     }
+    shown_.resize(bones_.size());
     // Siblings in draw order, for renderers that draw in hierarchy order (canvases).
     std::vector<size_t> byOrder(bones.size());
     for (size_t i = 0; i < byOrder.size(); ++i) byOrder[i] = i;
@@ -106,9 +108,13 @@ void SkeletonAnimation::ApplyPose() {
         t->SetLocalPosition(Vector3(p.position / ppu, 0));
         t->SetLocalRotation(Euler(0, 0, p.rotation));
         t->SetLocalScale(Vector3(p.scale, 1));
-        const PartPicture* pic = skeleton_->PictureFor(static_cast<int>(i));
-        const std::shared_ptr<Sprite> sprite = pic ? SpriteFor(static_cast<int>(i), *pic) : nullptr;
-        views_[i]->Show(sprite, slots[i].color, sortingOrder_ + data_->Bones()[i].order);
+        Shown& shown = shown_[i];
+        if (!shown.valid || shown.skin != skeleton_->Skin() || shown.key != slots[i].attachment) {
+            const PartPicture* pic = skeleton_->PictureFor(static_cast<int>(i));
+            shown = {skeleton_->Skin(), slots[i].attachment, pic ? SpriteFor(static_cast<int>(i), *pic) : nullptr,
+                     true};
+        }
+        views_[i]->Show(shown.sprite, slots[i].color, sortingOrder_ + data_->Bones()[i].order);
     }
 }
 

@@ -80,6 +80,14 @@ private:
     std::vector<Ref<Transform>> bones_;
     std::vector<std::unique_ptr<SkeletonPartView>> views_;
     std::map<std::pair<int, const PartPicture*>, std::shared_ptr<Sprite>> sprites_;
+    // Per bone, what its slot showed last frame, so skin lookups happen only on a change.
+    struct Shown {
+        const SkinData* skin = nullptr;
+        std::string key;
+        std::shared_ptr<Sprite> sprite;
+        bool valid = false;
+    };
+    std::vector<Shown> shown_;
     Ref<GameObject> partsRoot_;
     SkeletonPartBuilder builder_;
     float builtPixelsPerUnit_ = 0;  // of the builder the parts were made with
