@@ -7,6 +7,7 @@
 // so the ratio shows what the stroke pass adds to it.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,16 @@
 #include "engine/render/Screen.h"
 #include "lathe/SinCosTable.h"
 #include "lathe/TurningMeshBuilder.h"
+#include "engine/app/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/storage/PreferenceStore.h"
+#include "lathe/MathExtension.h"
+#include "lathe/TurningController.h"
+#include "lathe/WorkpieceSettings.h"
+#include "play/GameManager.h"
 #include "play/PaintShaders.h"
+#include "play/PlayScene.h"
+#include "play/TurningState.h"
 #include "play/Painter.h"
 #include "play/PaintingController.h"
 
@@ -92,6 +102,70 @@ void BM_LayerCopy(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LayerCopy)->Unit(benchmark::kMicrosecond);
+
+// BM_TurningFrame: one whole engine frame of the turning stage in the real
+// play scene (update, the chisel's cut, mesh and projection rebuilds, render
+// and read-back of the finished frame) with a 500-vertex profile. The
+// chisel moves every frame so every frame cuts.
+class BorrowedPlatform : public engine::Platform {
+public:
+    bool PumpEvents() override { return true; }
+    void Present() override {}
+    int Width() const override { return Context().Width(); }
+    int Height() const override { return Context().Height(); }
+    bool HasGraphics() const override { return true; }
+    float FrameSeconds() override { return 1.0f / 60.0f; }
+    bool IsHeadless() const override { return true; }
+};
+
+spindle::GridPath WavyProfile(int vertices, float width, float height) {
+    // A ring in the profile's layout: axis at the ends, a wavy outer surface.
+    spindle::GridPath ring;
+    const float half = width * 0.5f;
+    ring.push_back(spindle::MathExtension::ToVector2i(engine::Vector2(-half, 0)));
+    const int surface = vertices - 2;
+    for (int i = 0; i < surface; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(surface - 1);
+        const float x = -half + width * t;
+        const float r = height * (0.8f + 0.15f * std::sin(t * 40.0f));
+        ring.push_back(spindle::MathExtension::ToVector2i(engine::Vector2(x, -r)));
+    }
+    ring.push_back(spindle::MathExtension::ToVector2i(engine::Vector2(half, 0)));
+    return ring;
+}
+
+void BM_TurningFrame(benchmark::State& state) {
+    Context();
+    engine::Screen::SetSize(540, 960);
+    engine::Time::Reset();
+    engine::PreferenceStore::OpenDefault(":memory:");
+    {
+        engine::Engine eng(std::make_unique<BorrowedPlatform>());
+        spindle::PlayScene::Build(0);
+        eng.Tick(1.0f / 60.0f);
+        eng.Tick(1.0f / 60.0f);
+        auto* gm = spindle::GameManager::Instance();
+        auto* wood = gm->targetGo->GetComponent<spindle::TurningController>();
+        const auto& ws = spindle::WorkpieceSettings::Default();
+        wood->SetPolygon(WavyProfile(500, ws.width, ws.height));
+        for (int i = 0; i < 5; ++i) eng.Tick(1.0f / 60.0f);
+        auto* turning = gm->CurrentAs<spindle::TurningState>();
+        engine::Transform* chisel = turning->chiselGo->transform();
+        int frame = 0;
+        for (auto _ : state) {
+            // Sweep the tip across the crests of the waves: every frame cuts a
+            // little, and the profile keeps its fine detail.
+            const float x = -1.2f + 2.4f * static_cast<float>(frame % 240) / 240.0f;
+            const float tipY = -ws.height * 0.93f;
+            chisel->SetPosition({x, tipY - 1.0f, 0});
+            eng.Tick(1.0f / 60.0f);
+            ++frame;
+        }
+        state.counters["profile_vertices"] = static_cast<double>(wood->Polygon() ? wood->Polygon()->size() : 0);
+    }
+    engine::PreferenceStore::CloseDefault();
+}
+BENCHMARK(BM_TurningFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
