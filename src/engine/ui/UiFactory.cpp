@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/AssetDatabase.h"
 #include "engine/render/Sprite.h"
@@ -56,7 +58,14 @@ Image* UiFactory::CreateImage(Transform* parent, const std::string& name, const 
     if (sprite.empty() || !img->SetSprite(sprite)) {
         if (cornerRadius > 0) img->SetSprite(UiAtlas::Get().RoundedRect(cornerRadius));
     }
-    if (img->HasSprite() && img->GetSprite().border != Vector4(0)) img->SetType(ImageType::Sliced);
+    if (img->HasSprite() && img->GetSprite().border != Vector4(0)) {
+        img->SetType(ImageType::Sliced);
+        // Smaller than the art: shrink the borders with it, so the picture scales evenly
+        // instead of squeezing only its middle (which also blurs it unevenly).
+        const Vector2 art = img->GetSprite().size;
+        if (size.x > 0 && size.y > 0 && art.x > 0 && art.y > 0)
+            img->SetBorderScale(std::min({1.0f, size.x / art.x, size.y / art.y}));
+    }
     return img;
 }
 
