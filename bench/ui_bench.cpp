@@ -47,7 +47,7 @@ Gallery BuildCanvas() {
     Canvas* canvas = UiFactory::CreateCanvas("Bench");
     Transform* root = canvas->transform();
     for (int i = 0; i < kCells; ++i) {
-        const float x = -430.0f + (i % 5) * 215.0f, y = 860.0f - (i / 5) * 190.0f;
+        const float x = -430.0f + (i % 5) * 215.0f, y = 860.0f - static_cast<float>(i / 5) * 190.0f;
         Image* card = UiFactory::CreateImage(root, "card", "panel_card", {200, 180});
         UiFactory::Rect(card)->SetAnchoredPosition({x, y});
         Transform* c = card->transform();
@@ -141,7 +141,7 @@ BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMillisecond);
 void BM_BatchOrder(benchmark::State& state) {
     std::vector<UiBatchEntry> entries;
     for (int i = 0; i < kCells; ++i) {
-        const float x = (i % 5) * 215.0f, y = (i / 5) * 190.0f;
+        const float x = (i % 5) * 215.0f, y = static_cast<float>(i / 5) * 190.0f;
         entries.push_back({0, {x, y, 200, 180}});            // card
         entries.push_back({1, {x + 20, y + 95, 160, 70}});   // inset (atlas)
         entries.push_back({2, {x + 22, y + 102, 56, 56}});   // icon

@@ -1,5 +1,6 @@
 #include "ui/UiGallery.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -171,7 +172,7 @@ void SliderRow(Transform* panel) {
     AtTop(value, 410, 548);
     engine::Ref<Text> valueRef(value);
     slider->onValueChanged.Add([valueRef](float v) {
-        if (Text* t = valueRef.Get()) t->SetText(std::to_string(static_cast<int>(v * 100 + 0.5f)) + "%");
+        if (Text* t = valueRef.Get()) t->SetText(std::to_string(std::lround(v * 100)) + "%");
     });
 }
 

@@ -28,21 +28,29 @@ void Text::SetFont(std::shared_ptr<Font> regular, std::shared_ptr<Font> bold) {
     SetVerticesDirty();
 }
 
-#define TEXT_SETTER(Name, field, Type) \
-    void Text::Name(Type v) {          \
-        if (field == v) return;        \
-        field = v;                     \
-        layoutValid_ = false;          \
-        SetVerticesDirty();            \
-    }
-TEXT_SETTER(SetFontSize, fontSize_, int)
-TEXT_SETTER(SetFontStyle, fontStyle_, FontStyle)
-TEXT_SETTER(SetAlignment, alignment_, TextAnchor)
-TEXT_SETTER(SetHorizontalOverflow, hOverflow_, HorizontalWrapMode)
-TEXT_SETTER(SetVerticalOverflow, vOverflow_, VerticalWrapMode)
-TEXT_SETTER(SetLineSpacing, lineSpacing_, float)
-TEXT_SETTER(SetSupportRichText, richText_, bool)
-#undef TEXT_SETTER
+namespace {
+// Assigns and reports whether anything changed.
+template <typename T>
+bool Assign(T& field, const T& v) {
+    if (field == v) return false;
+    field = v;
+    return true;
+}
+}  // namespace
+
+void Text::SetFontSize(int v) { Changed(Assign(fontSize_, v)); }
+void Text::SetFontStyle(FontStyle v) { Changed(Assign(fontStyle_, v)); }
+void Text::SetAlignment(TextAnchor v) { Changed(Assign(alignment_, v)); }
+void Text::SetHorizontalOverflow(HorizontalWrapMode v) { Changed(Assign(hOverflow_, v)); }
+void Text::SetVerticalOverflow(VerticalWrapMode v) { Changed(Assign(vOverflow_, v)); }
+void Text::SetLineSpacing(float v) { Changed(Assign(lineSpacing_, v)); }
+void Text::SetSupportRichText(bool v) { Changed(Assign(richText_, v)); }
+
+void Text::Changed(bool changed) {
+    if (!changed) return;
+    layoutValid_ = false;
+    SetVerticesDirty();
+}
 
 void Text::SetOutline(Color color, float width) {
     outlineColor_ = color;

@@ -68,6 +68,8 @@ protected:
     bool DependsOnScale() const override { return true; }
 
 private:
+    // A setting changed: lay out and rebuild on the next draw.
+    void Changed(bool changed);
     TextLayoutSettings Settings() const;
     std::vector<RichRun> Runs(float size) const;
     void EmitGlyphs(UiMesh& mesh, float scale, int outlinePx, Vector2 offset, const Color* override) const;

@@ -38,7 +38,7 @@ std::vector<int> UiBatcher::Order(const std::vector<UiBatchEntry>& entries) {
         cellsOf(e.bounds, x0, y0, x1, y1);
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
-                auto& list = grid[static_cast<size_t>(y * kGrid + x)];
+                auto& list = grid[static_cast<size_t>(y) * kGrid + static_cast<size_t>(x)];
                 for (int j : list) {
                     if (seen[static_cast<size_t>(j)] == i) continue;
                     seen[static_cast<size_t>(j)] = i;

@@ -36,6 +36,7 @@ TEST(UiBatcherTest, NeverChangesWhatCoversWhat) {
     std::uniform_int_distribution<int> key(0, 3);
     for (int round = 0; round < 50; ++round) {
         std::vector<UiBatchEntry> e;
+        e.reserve(60);
         for (int i = 0; i < 60; ++i) e.push_back({key(rng), Rect{pos(rng), pos(rng), size(rng), size(rng)}});
         const auto order = UiBatcher::Order(e);
         std::vector<int> at(e.size());

@@ -112,6 +112,7 @@ TEST_F(LayoutTest, LayoutGroupStacksRowsAndFitsTheContent) {
     group->SetControlCrossSize(true);
     group->SetFitContent(true);
     std::vector<RectTransform*> rows;
+    rows.reserve(4);
     for (int i = 0; i < 4; ++i)
         rows.push_back(static_cast<RectTransform*>(Node("row", list->transform(), {0, 0}, {50, 100})->transform()));
     rows[2]->gameObject()->SetActive(false);  // inactive rows take no room

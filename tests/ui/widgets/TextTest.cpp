@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace uitest {
 std::string Describe(const RichRun& r) {
     auto hex = [](float v) {
         static const char* d = "0123456789abcdef";
-        const int b = static_cast<int>(v * 255 + 0.5f);
+        const auto b = static_cast<int>(std::lround(v * 255));
         return std::string{d[b >> 4], d[b & 15]};
     };
     std::string flags = std::string(r.style.bold ? "b" : "") + (r.style.italic ? "i" : "");
