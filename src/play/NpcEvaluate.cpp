@@ -1,29 +1,43 @@
 #include "play/NpcEvaluate.h"
 
+#include "engine/anim/SkeletonAnimation.h"
 #include "ui/AudioManager.h"
 
 namespace spindle {
 
-void NpcEvaluate::Awake() {}
+void NpcEvaluate::Awake() { skeleton = GetComponent<engine::SkeletonAnimation>(); }
 
 void NpcEvaluate::Start() {
-    eventDataWithSounds = {{badEventName1, badAudioClip1},           {badEventName2, badAudioClip2},
-                           {goodEventName1, goodAudioClip1},         {goodEventName2, goodAudioClip2},
-                           {veryGoodEventName1, veryGoodAudioClip1}, {veryGoodEventName2, veryGoodAudioClip2}};
+    if (!skeleton || !skeleton->HasSkeleton()) return;
+    const auto& data = skeleton->Data();
+    // A pair without a clip, or for an event the skeleton lacks, stays silent.
+    auto pair = [&](const char* name, const std::shared_ptr<engine::AudioClip>& clip) {
+        eventDataWithSounds.push_back({clip ? data->FindEvent(name) : nullptr, clip});
+    };
+    pair(badEventName1, badAudioClip1);
+    pair(badEventName2, badAudioClip2);
+    pair(goodEventName1, goodAudioClip1);
+    pair(goodEventName2, goodAudioClip2);
+    pair(veryGoodEventName1, veryGoodAudioClip1);
+    pair(veryGoodEventName2, veryGoodAudioClip2);
+    engine::Ref<NpcEvaluate> self(this);
+    listener = skeleton->State().OnEvent.Add([self](engine::TrackEntry&, const engine::SkeletonEvent& e) {
+        if (auto* s = self.Get()) s->OnAnimationEvent(e);
+    });
 }
 
-std::shared_ptr<engine::AudioClip> NpcEvaluate::ClipForEvent(const std::string& eventName) const {
-    for (const auto& e : eventDataWithSounds)
-        if (e.eventName == eventName && e.audioClip) return e.audioClip;
-    return nullptr;
+void NpcEvaluate::OnDestroy() {
+    if (skeleton && skeleton->HasSkeleton() && listener) skeleton->State().OnEvent.Remove(listener);
 }
 
-void NpcEvaluate::PlayReaction(const std::string& animation) { lastReaction = animation; }
+void NpcEvaluate::PlayReaction(const std::string& animation) {
+    lastReaction = animation;
+    if (skeleton && skeleton->HasSkeleton()) skeleton->State().SetAnimation(0, animation, false);
+}
 
-void NpcEvaluate::OnAnimationEvent(const std::string& eventName) {
-    // The first pair for this event plays; a missing clip stays silent.
+void NpcEvaluate::OnAnimationEvent(const engine::SkeletonEvent& event) {
     for (const auto& e : eventDataWithSounds) {
-        if (e.eventName != eventName || !e.audioClip) continue;
+        if (!e.eventData || e.eventData != event.Data()) continue;
         if (auto* audio = AudioManager::Instance()) audio->PlaySound(e.audioClip, 0.4f);
         return;
     }

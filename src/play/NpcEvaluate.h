@@ -1,16 +1,20 @@
 #pragma once
 // A customer at the counter: plays the reaction animation and a voice clip on
 // each of its animation's voice events.
-// Lifecycle: Awake (skeleton), Start (event pairs).
+// Lifecycle: Awake (skeleton), Start (event pairs and listener), OnDestroy.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class AudioClip;
-}
+class SkeletonAnimation;
+struct EventData;
+struct SkeletonEvent;
+}  // namespace engine
 
 namespace spindle {
 
@@ -27,21 +31,24 @@ public:
 
     // Sets `animation` on track 0, not looping.
     void PlayReaction(const std::string& animation);
-    // The voice clip for an event name, or null when none is set.
-    std::shared_ptr<engine::AudioClip> ClipForEvent(const std::string& eventName) const;
     const std::string& LastReaction() const { return lastReaction; }
+    engine::SkeletonAnimation* Skeleton() const { return skeleton.Get(); }
+    // Plays the clip paired with `event` (the first pair that matches).
+    void OnAnimationEvent(const engine::SkeletonEvent& event);
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
 private:
     struct EventDataWithSound {
-        std::string eventName;
+        const engine::EventData* eventData = nullptr;
         std::shared_ptr<engine::AudioClip> audioClip;
     };
-    void OnAnimationEvent(const std::string& eventName);
+    engine::Ref<engine::SkeletonAnimation> skeleton;
     std::vector<EventDataWithSound> eventDataWithSounds;
     std::string lastReaction;
+    uint64_t listener = 0;
 };
 
 }  // namespace spindle

@@ -7,6 +7,7 @@
 #include "data/Utility.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/SkeletonAnimation.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/AssetDatabase.h"
 #include "engine/render/Camera.h"
@@ -48,6 +49,7 @@
 #include "play/SpongeButtonGroup.h"
 #include "play/UIManager.h"
 #include "ui/AnimationControllerProxy.h"
+#include "ui/AudioManager.h"
 
 namespace spindle {
 
@@ -245,10 +247,23 @@ World BuildWorld() {
 
     // Customers stand behind the counter of the evaluation picture.
     GameObject* npcs = GameObject::Create("Customers", root);
+    // Voices by reaction: grumbles for a poor piece, cheers for a good one.
+    auto clip = [](const char* n) { return AudioManager::LoadClip(n); };
     for (const char* who : {"farmer_bo", "auntie_rose", "grandpa_oak", "kid_max", "lily"}) {
-        GameObject* npc =
-            Picture(who, npcs->transform(), std::string("customers/") + who + "/body", {0, 1.55f, 5}, -60);
-        npc->AddComponent<NpcEvaluate>();
+        GameObject* npc = GameObject::Create(who, npcs->transform());
+        npc->transform()->SetLocalPosition({0.3f, counterTop - 0.2f, 5});
+        npc->transform()->SetLocalScale(Vector3(0.5f));
+        auto* skeleton = npc->AddComponent<engine::SkeletonAnimation>();
+        skeleton->SetSortingOrder(-60);
+        skeleton->LoadSkeleton(std::string("customer_") + who);
+        skeleton->SetAnimation("idle", true);
+        auto* voice = npc->AddComponent<NpcEvaluate>();
+        voice->badAudioClip1 = clip("voice_sad");
+        voice->badAudioClip2 = clip("voice_angry");
+        voice->goodAudioClip1 = clip("voice_talk");
+        voice->goodAudioClip2 = clip("voice_happy");
+        voice->veryGoodAudioClip1 = clip("voice_very_happy");
+        voice->veryGoodAudioClip2 = clip("voice_funny");
         npc->SetActive(false);
         w.customers.emplace_back(npc);
     }
