@@ -15,6 +15,7 @@
 #include "engine/ui/UiFactory.h"
 #include "play/PlayScene.h"
 #include "ui/EffectRotation.h"
+#include "ui/GalleryStage.h"
 #include "ui/PanelGallery.h"
 #include "ui/SharedUIManager.h"
 #include "ui/ToastMessage.h"
@@ -78,6 +79,7 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     engine::SceneManager::Register(UiGallery::kSceneName, 100, [] { UiGallery::Build(); });
     engine::SceneManager::Register(PanelGallery::kSceneName, 101, [] { PanelGallery::Build(); });
     PanelGallery::AddToUiGallery();
+    GalleryStage::AddToUiGallery();
     const int pattern = opt.pattern;
     engine::SceneManager::Register(PlayScene::kSceneName, PlayScene::kBuildIndex,
                                    [pattern] { PlayScene::Build(pattern); });
