@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "services/AdOverlay.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "engine/ui/EventSystem.h"
@@ -46,6 +47,7 @@ void Services::EnsureCreated() {
     if (!AudioManager::Instance()) SharedPanels::BuildAudioManager();
     if (!SharedUIManager::Instance()) SharedPanels::Build();
     InstallSceneChangeHooks();
+    AdOverlay::EnsureCreated();
     if (!AnalyticsManager::Instance()) {
         auto* go = engine::GameObject::Create("AnalyticsManager");
         go->AddComponent<AnalyticsManager>();

@@ -5,7 +5,9 @@
 #include "data/PrefManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
 #include "platform/ads/AdNetwork.h"
+#include "services/AdOverlay.h"
 #include "services/AdsManager.h"
 #include "support/EngineFixture.h"
 
@@ -108,6 +110,37 @@ TEST_F(AdsManagerTest, LosingTheConnectionOpensOfflinePanelAndRetriesTheStart) {
     ASSERT_TRUE(TickUntil([&] { return ads->HasAdSdkInitSucceeded(); }));
     EXPECT_TRUE(AdsManager::HasInternet);
     AdsManager::ShowOfflinePanel = nullptr;
+}
+
+}  // namespace
+
+namespace {
+
+class AdOverlayTest : public AdsManagerTest {};
+
+TEST_F(AdOverlayTest, RewardPaysOnlyAfterTheCountdownAndTheClose) {
+    platform::AdSettings s;
+    s.latency = 0;
+    s.rewardedSeconds = 2;
+    AdNetwork::Get().Configure(s);
+    auto* overlay = AdOverlay::EnsureCreated();
+    ads->InitSdk(true);
+    ASSERT_TRUE(TickUntil([&] { return ads->CanShowRewardAd(); }));
+    int earned = 0;
+    ads->ShowRewardAd(nullptr, [&] { ++earned; });
+    ASSERT_TRUE(overlay->Showing());
+    EXPECT_FALSE(overlay->CloseButton()->gameObject()->ActiveSelf());
+    overlay->Close();  // too early: nothing happens
+    Tick(60);
+    EXPECT_TRUE(overlay->Showing());
+    EXPECT_EQ(earned, 0);
+    Tick(65);
+    ASSERT_TRUE(overlay->CloseButton()->gameObject()->ActiveSelf());
+    overlay->CloseButton()->onClick.Invoke();
+    EXPECT_FALSE(overlay->Showing());
+    ASSERT_TRUE(TickUntil([&] { return earned == 1; }));
+    Tick(10);
+    EXPECT_EQ(earned, 1);
 }
 
 }  // namespace
