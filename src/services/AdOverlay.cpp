@@ -57,8 +57,8 @@ void AdOverlay::Build() {
     pitch->SetFontStyle(engine::FontStyle::Bold);
     UiFactory::Rect(pitch)->Place({0.5f, 0.5f}, {0, -80}, {760, 300});
     engine::Text* title =
-        UiFactory::CreateText(root->transform(), "Title", "Advertisement", 44, {600, 70}, Color::White());
-    UiFactory::Rect(title)->Place({0, 1}, {40, -40}, {600, 70});
+        UiFactory::CreateText(root->transform(), "Title", "Advertisement", 40, {860, 70}, Color::White());
+    UiFactory::Rect(title)->Place({0, 1}, {40, -60}, {860, 70});
     title->SetAlignment(engine::TextAnchor::MiddleLeft);
     engine::Text* countdown = UiFactory::CreateText(root->transform(), "Countdown", "", 52, {700, 90}, Color::White());
     countdown->SetFontStyle(engine::FontStyle::Bold);
