@@ -188,10 +188,11 @@ void AdsManager::RequestRewardAd() { Load(AdFormat::Rewarded, "rewarded_video");
 
 bool AdsManager::CanShowRewardAd() const { return AdNetwork::Get().IsReady(AdFormat::Rewarded); }
 
-void AdsManager::ShowRewardAd(Callback onRewardAdShown, Callback onRewardAdEarned) {
+void AdsManager::ShowRewardAd(Callback onRewardAdShown, Callback onRewardAdEarned, Callback onRewardAdClosed) {
     if (!HasAdSdkInitSucceeded() || !CanShowRewardAd()) {
         if (HasAdSdkInitSucceeded()) RequestRewardAd();
         if (ShowToast) ShowToast("Ad is not available at the moment");
+        if (onRewardAdClosed) onRewardAdClosed();
         return;
     }
     engine::Ref<AdsManager> self(this);
@@ -203,13 +204,18 @@ void AdsManager::ShowRewardAd(Callback onRewardAdShown, Callback onRewardAdEarne
             if (auto* s = self.Get()) s->LogAdRevenueEvent(static_cast<double>(micros), "rewarded_video", "");
         });
     };
-    ev.closed = [self] {
-        EventExecutor::ExecuteInUpdate([self] {
+    // Queued after the earned callback, which the network reports first.
+    ev.closed = [self, onRewardAdClosed] {
+        EventExecutor::ExecuteInUpdate([self, onRewardAdClosed] {
             if (auto* s = self.Get()) s->RequestRewardAd();
+            if (onRewardAdClosed) onRewardAdClosed();
         });
     };
     IsShowingFullscreenAd = true;
-    AdNetwork::Get().Show(AdFormat::Rewarded, ev);
+    if (!AdNetwork::Get().Show(AdFormat::Rewarded, ev)) {
+        IsShowingFullscreenAd = false;
+        Queue(onRewardAdClosed);
+    }
 }
 
 void AdsManager::RequestNativeAd() {

@@ -61,7 +61,9 @@ public:
     void ShowInterAd(Callback onInterAdShown, Callback onInterAdClosed);
     void RequestRewardAd();
     bool CanShowRewardAd() const;
-    void ShowRewardAd(Callback onRewardAdShown, Callback onRewardAdEarned);
+    // `onRewardAdClosed` (optional) runs once the advert is over, after any
+    // earned callback, or at once when none could be shown.
+    void ShowRewardAd(Callback onRewardAdShown, Callback onRewardAdEarned, Callback onRewardAdClosed = {});
     void RequestNativeAd();
     bool CanShowNativeAd() const;
 
