@@ -82,8 +82,8 @@ void ShowInterAd(std::function<void()> onShown, std::function<void()> onClosed) 
 const char* VerdictTitle(int p) {
     if (p >= 100) return "PERFECT!";
     if (p >= 80) return "EXCELLENT!";
-    if (p >= 60) return "GREAT JOB!";
-    return "NICE TRY!";
+    if (p >= 60) return "GREAT WORK!";
+    return "GOOD JOB!";
 }
 
 }  // namespace

@@ -29,15 +29,15 @@ namespace W = ResultsWidgets;
 namespace {
 
 // The card: its bottom edge, size, and the height of its top edge (where the ribbon sits).
-constexpr float CARD_Y = 24;
-constexpr Vector2 CARD_SIZE = {1000, 640};
-constexpr float CARD_TOP = CARD_Y + 640;
+constexpr float CARD_Y = 12;
+constexpr Vector2 CARD_SIZE = {1000, 630};
+constexpr float CARD_TOP = CARD_Y + 630;
 // Rows inside the card, as heights of their centres above the screen's bottom.
-constexpr float ROW_STARS = 560;
-constexpr float ROW_BAR = 478;
-constexpr float ROW_COINS = 382;
-constexpr float ROW_ACTIONS = 250;
-constexpr float ROW_FOOTER = 108;
+constexpr float ROW_STARS = 546;
+constexpr float ROW_BAR = 464;
+constexpr float ROW_COINS = 370;
+constexpr float ROW_ACTIONS = 240;
+constexpr float ROW_FOOTER = 98;
 
 RectTransform* Centre(RectTransform* rt, float x, float y, Vector2 size) {
     rt->Place({0.5f, 0}, {x, y - size.y * 0.5f}, size);
@@ -99,7 +99,7 @@ void WinPage(Transform* accuracyPage, EvaluatingPanel* panel) {
     Transform* t = win->transform();
     Glow(t);
     Card(t);
-    panel->verdictTitleText = W::Ribbon(t, "ribbon_banner", "GREAT JOB!", {0, CARD_TOP + 24}, {860, 215});
+    panel->verdictTitleText = W::Ribbon(t, "ribbon_banner", "GREAT JOB!", {0, CARD_TOP + 16}, {820, 196});
     Stars(t, panel);
     panel->accuracyTextWinPanel = Bar(t, panel, "progress_fill");
 
@@ -133,7 +133,7 @@ void LosePage(Transform* accuracyPage, EvaluatingPanel* panel) {
     panel->losePanel = lose;
     Transform* t = lose->transform();
     Card(t);
-    W::Ribbon(t, "ribbon_banner_blue", "TOO BAD!", {0, CARD_TOP + 24}, {860, 215});
+    W::Ribbon(t, "ribbon_banner_blue", "TOO BAD!", {0, CARD_TOP + 16}, {820, 196});
     Text* label = W::Body(t, "ACCURACY", 36, {300, 46});
     label->SetFontStyle(engine::FontStyle::Bold);
     Centre(label, 0, ROW_STARS - 14, {300, 46});
@@ -154,12 +154,12 @@ void KeepPage(Transform* root, EvaluatingPanel* panel) {
     panel->addCollectionPanel = keep;
     Transform* t = keep->transform();
     Card(t);
-    W::Ribbon(t, "ribbon_banner_blue", "KEEP IT?", {0, CARD_TOP + 24}, {860, 215});
+    W::Ribbon(t, "ribbon_banner_blue", "KEEP IT?", {0, CARD_TOP + 16}, {820, 196});
     Centre(W::Icon(t, "icon_collection", {180, 180}), -310, ROW_BAR - 10, {180, 180});
-    Text* body = W::Body(t, "Put this piece on your\ncollection shelf!", 46, {560, 130});
+    Text* body = W::Body(t, "Put this piece on\nyour collection shelf!", 44, {600, 130});
     body->SetFontStyle(engine::FontStyle::Bold);
     body->SetAlignment(engine::TextAnchor::MiddleLeft);
-    Centre(body, 90, ROW_BAR + 20, {560, 130});
+    Centre(body, 110, ROW_BAR + 20, {600, 130});
     Text* sells = W::Body(t, "Sell it later for", 40, {330, 80});
     sells->SetAlignment(engine::TextAnchor::MiddleLeft);
     Centre(sells, -5, ROW_COINS + 10, {330, 80});

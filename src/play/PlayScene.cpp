@@ -384,30 +384,9 @@ GameObject* BuildSpongeGroup(Transform* root) {
 }
 
 EvaluatingPanel* BuildResults(Transform* root, UIManager* ui) {
-    GameObject* panelGo = UiFactory::CreateObject("EvaluatingPanel", root, {900, 520});
-    UiFactory::Rect(panelGo)->Place({0.5f, 0}, {0, 60}, {900, 520});
-    Image* bg = UiFactory::CreateImage(panelGo->transform(), "Panel", "panel_light", {900, 520});
-    UiFactory::Rect(bg)->Stretch();
-    Text* pct = Label(panelGo->transform(), "0%", 120, {700, 170});
-    UiFactory::Rect(pct)->Place({0.5f, 1}, {0, -40}, {700, 170});
-    Image* frame = UiFactory::CreateImage(panelGo->transform(), "BarFrame", "progress_frame", {700, 56});
-    UiFactory::Rect(frame)->Place({0.5f, 1}, {0, -230}, {700, 56});
-    Image* fill = UiFactory::CreateImage(frame->transform(), "BarFill", "progress_fill", {686, 42});
-    fill->SetType(engine::ImageType::Filled);
-    fill->SetFillMethod(engine::FillMethod::Horizontal);
-    engine::Button* replay =
-        UiFactory::CreateButton(panelGo->transform(), "Replay", "button_orange", "Replay", {330, 140}, 50);
-    UiFactory::Rect(replay)->Place({0, 0}, {60, 50}, {330, 140});
-    engine::Button* next =
-        UiFactory::CreateButton(panelGo->transform(), "Next", "button_green", "Next", {330, 140}, 50);
-    UiFactory::Rect(next)->Place({1, 0}, {-60, 50}, {330, 140});
-    auto* panel = panelGo->AddComponent<EvaluatingPanel>();
-    panel->accuracyText = pct;
-    panel->accuracyBar = fill;
-    panel->nextButton = next;
-    panel->replayButton = replay;
-    ui->nextStateBtnInEvaluatingPanel = next;
-    ui->resetStateBtnInEvaluatingPanel = replay;
+    EvaluatingPanel* panel = EvaluatingPanel::Build(root);
+    ui->nextStateBtnInEvaluatingPanel = panel->nextBtn;
+    ui->resetStateBtnInEvaluatingPanel = panel->resetBtn;
     return panel;
 }
 
@@ -476,6 +455,7 @@ void PlayScene::Build(int patternId) {
     gm->patternProjGo_2 = w.patternProj2;
     gm->targetProjGo = w.targetProj;
     gm->targetGo = w.workpiece;
+    ui->evaluatingPanel->targetObj = w.workpiece;
     gm->painterGo = w.painter;
     gm->spongeTemplate = TurningSponge::Template();
     gm->backgroundObj = w.background;
