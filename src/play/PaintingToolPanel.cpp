@@ -37,10 +37,7 @@ engine::SpriteFrame FrameOf(const engine::Texture* tex) {
     return f;
 }
 engine::Image* Badge(engine::Transform* parent, const std::string& sprite, Vector2 anchor, Vector2 size) {
-    engine::Image* i = UiFactory::CreateImage(parent, sprite, sprite, size);
-    i->SetType(engine::ImageType::Simple);
-    i->SetPreserveAspect(true);
-    i->SetRaycastTarget(false);
+    engine::Image* i = UiFactory::CreateIcon(parent, sprite, size);
     UiFactory::Rect(i)->Place(anchor, {0, 0}, size);
     return i;
 }

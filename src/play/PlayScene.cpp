@@ -273,11 +273,7 @@ World BuildWorld() {
 // ---- HUD ----
 
 Image* Icon(Transform* parent, const std::string& sprite, Vector2 size) {
-    Image* i = UiFactory::CreateImage(parent, sprite, sprite, size);
-    i->SetType(engine::ImageType::Simple);
-    i->SetPreserveAspect(true);
-    i->SetRaycastTarget(false);
-    return i;
+    return UiFactory::CreateIcon(parent, sprite, size);
 }
 
 Text* Label(Transform* parent, const std::string& s, int size, Vector2 box, Color c = Color::White()) {

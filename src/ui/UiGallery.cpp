@@ -46,11 +46,7 @@ T* AtTop(T* c, float x, float y) {
 }
 
 Image* Icon(Transform* parent, const std::string& sprite, Vector2 size) {
-    Image* i = UiFactory::CreateImage(parent, sprite, sprite, size);
-    i->SetType(engine::ImageType::Simple);
-    i->SetPreserveAspect(true);
-    i->SetRaycastTarget(false);
-    return i;
+    return UiFactory::CreateIcon(parent, sprite, size);
 }
 
 Text* Title(Transform* parent, const std::string& s, int size, Vector2 box) {

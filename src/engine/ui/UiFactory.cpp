@@ -69,6 +69,14 @@ Image* UiFactory::CreateImage(Transform* parent, const std::string& name, const 
     return img;
 }
 
+Image* UiFactory::CreateIcon(Transform* parent, const std::string& sprite, Vector2 size) {
+    Image* i = CreateImage(parent, sprite, sprite, size);
+    i->SetType(ImageType::Simple);
+    i->SetPreserveAspect(true);
+    i->SetRaycastTarget(false);
+    return i;
+}
+
 Text* UiFactory::CreateText(Transform* parent, const std::string& name, const std::string& text, int fontSize,
                             Vector2 size, Color color, TextAnchor align) {
     GameObject* go = CreateObject(name, parent, size);

@@ -34,6 +34,8 @@ public:
     // A sliced image of `sprite` (or a rounded shape of `cornerRadius` when empty), tinted `color`.
     static Image* CreateImage(Transform* parent, const std::string& name, const std::string& sprite, Vector2 size,
                               Color color = Color::White(), int cornerRadius = 24);
+    // A picture of `sprite` at its own aspect inside `size`, not a raycast target.
+    static Image* CreateIcon(Transform* parent, const std::string& sprite, Vector2 size);
     // A label filling `size`, centred, with the default face.
     static Text* CreateText(Transform* parent, const std::string& name, const std::string& text, int fontSize,
                             Vector2 size, Color color = Color::White(), TextAnchor align = TextAnchor::MiddleCenter);
