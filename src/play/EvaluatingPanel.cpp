@@ -159,7 +159,6 @@ void EvaluatingPanel::Update() {
 
 void EvaluatingPanel::StartEvaluating(float accuracy) {
     if (!std::isfinite(accuracy)) accuracy = 0;
-    accuracy_ = accuracy;
     const int p = Utility::AccuracyPercent(accuracy);
     curAccuracyInPercent = p;
     if (Passed(p)) {

@@ -127,7 +127,6 @@ private:
     int rewardCoin = 0;
     bool canReciveTip = false;
 
-    float accuracy_ = 0;
     bool busy_ = false;     // an advert for a level-ending button is on its way
     bool settled_ = false;  // paid, kept or left: nothing more this level
     bool rewardLoading_ = false;
