@@ -21,11 +21,7 @@ engine::GameObject* Layer(engine::Transform* parent, const std::string& name) {
 }
 
 engine::Image* Icon(engine::Transform* parent, const std::string& sprite, Vector2 size) {
-    engine::Image* i = UiFactory::CreateImage(parent, sprite, sprite, size, engine::Color::White(), 0);
-    i->SetType(engine::ImageType::Simple);
-    i->SetPreserveAspect(true);
-    i->SetRaycastTarget(false);
-    return i;
+    return UiFactory::CreateIcon(parent, sprite, size);
 }
 
 engine::Text* Title(engine::Transform* parent, const std::string& text, int fontSize, Vector2 box) {
