@@ -169,3 +169,19 @@ TEST_F(LifecycleTest, SceneLoadIsDeferredAndKeepsDontDestroyOnLoad) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LifecycleTest, ComponentQueuedAloneThenDestroyedWithItsObject) {
+    auto* go = GameObject::Create("both");
+    auto* p = go->AddComponent<Probe>("p");
+    Tick();
+    Take();
+    Destroy(p);            // queued on its own...
+    DestroyImmediate(go);  // ...then its object goes at once
+    Tick();                // the queue must not touch the deleted component
+    EXPECT_EQ(Take(), (V{"p:OnDisable", "p:OnDestroy"}));
+    EXPECT_EQ(World::ObjectCount(), 0u);
+}
+
+}  // namespace

@@ -93,6 +93,9 @@ void World::Unlist(Component* c) {
         auto it = std::find(v->begin(), v->end(), c);
         if (it != v->end()) *it = nullptr;
     }
+    // A component queued on its own goes with its object instead.
+    auto& q = S().componentQueue;
+    q.erase(std::remove(q.begin(), q.end(), c), q.end());
 }
 
 void World::EndComponent(Component* c) {
@@ -134,9 +137,11 @@ void World::FlushDestroyed() {
     auto& s = S();
     // OnDestroy may queue more; loop until nothing is left.
     while (!s.destroyQueue.empty() || !s.componentQueue.empty()) {
-        auto comps = std::move(s.componentQueue);
-        s.componentQueue.clear();
-        for (Component* c : comps) {
+        // One at a time: a component's OnDestroy may destroy objects, and a
+        // destroyed object takes its queued components out of the queue.
+        while (!s.componentQueue.empty()) {
+            Component* c = s.componentQueue.front();
+            s.componentQueue.erase(s.componentQueue.begin());
             GameObject* go = c->GetGameObject();
             if (go->IsDestroyed()) continue;
             EndComponent(c);
