@@ -16,7 +16,22 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/PreferenceStore.h"
 
+namespace {
+int Run(int argc, char** argv);
+}
+
 int main(int argc, char** argv) {
+    // Anything that escapes the game is reported, not a silent abort.
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& e) { std::fprintf(stderr, "spindle: %s\n", e.what()); } catch (...) {
+        std::fprintf(stderr, "spindle: unexpected failure\n");
+    }
+    return 1;
+}
+
+namespace {
+int Run(int argc, char** argv) {
     spindle::AppOptions opt;
     CLI::App cli{"Spindle: a wood-turning workshop game"};
     cli.add_flag("--headless", opt.headless, "Run with no window (offscreen GL)");
@@ -69,3 +84,4 @@ int main(int argc, char** argv) {
     engine::PreferenceStore::CloseDefault();
     return rc;
 }
+}  // namespace

@@ -66,7 +66,6 @@ using engine::Vector3;
 namespace {
 
 const Color kOutline = Color::Bytes(59, 36, 21);
-const Color kInk = Color::Bytes(74, 46, 26);
 
 // A play-scene picture at the scene's pixel density, anchored at `pivot` (0..1).
 std::shared_ptr<engine::Sprite> PlaySprite(const std::string& name, Vector2 pivot = {0.5f, 0.5f}) {
