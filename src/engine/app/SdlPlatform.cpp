@@ -1,5 +1,6 @@
 #include "engine/app/SdlPlatform.h"
 
+#include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 
 #include <stdexcept>
@@ -101,7 +102,13 @@ bool SdlPlatform::PumpEvents() {
     return running;
 }
 
-void SdlPlatform::Present() { SDL_GL_SwapWindow(window_); }
+void SdlPlatform::Present() {
+    SDL_GL_SwapWindow(window_);
+    // The offscreen driver's swap does not end the frame for the software
+    // rasteriser; without it every frame's commands (and the vertex buffers
+    // they orphan) pile up.
+    if (headless_) glFinish();
+}
 
 float SdlPlatform::FrameSeconds() {
     const uint64_t now = SDL_GetPerformanceCounter();
