@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "bot/Autoplay.h"
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -59,6 +60,7 @@ void AddGameOptions(CLI::App& cli, AppOptions& opt) {
     cli.add_option("--remote-config", opt.remoteConfig, "Remote configuration JSON file");
     cli.add_flag("--offline", opt.offline, "Start with no network (F9 toggles it in a window)");
     cli.add_option("--pattern", opt.pattern, "With --scene PlayScene: the pattern id to play");
+    bot::Autoplay::AddOptions(cli);
 }
 
 void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
@@ -89,7 +91,9 @@ std::string StartScene() { return "Splash"; }
 
 int RunGame(engine::Engine& eng, const AppOptions& opt) {
     // Headless runs take a fixed step so they repeat exactly.
-    eng.Run(opt.frames, opt.headless ? 1.0f / 60.0f : 0.0f);
+    const float step = opt.headless ? 1.0f / 60.0f : 0.0f;
+    if (bot::Autoplay::Enabled()) return bot::Autoplay::Run(eng, opt.seed, opt.frames, step);
+    eng.Run(opt.frames, step);
     return 0;
 }
 

@@ -1,0 +1,60 @@
+#include "bot/Autoplay.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "bot/PlayerBot.h"
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+
+namespace spindle::bot {
+
+namespace {
+struct Settings {
+    int levels = 0;
+    std::string screenshotDir;
+    int frameBudget = 20000;
+};
+Settings& Options() {
+    static Settings s;
+    return s;
+}
+}  // namespace
+
+void Autoplay::AddOptions(CLI::App& cli) {
+    Settings& s = Options();
+    cli.add_option("--autoplay", s.levels, "Let the player bot play N levels, printing one JSON line per level");
+    cli.add_option("--screenshot-dir", s.screenshotDir, "With --autoplay: one PNG per stage into this folder");
+    cli.add_option("--autoplay-budget", s.frameBudget, "With --autoplay: frames one level may take (fails beyond)");
+}
+
+bool Autoplay::Enabled() { return Options().levels > 0; }
+
+int Autoplay::Run(engine::Engine& eng, uint64_t seed, uint64_t maxFrames, float fixedStep) {
+    const Settings& s = Options();
+    if (!s.screenshotDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(s.screenshotDir, ec);
+    }
+    engine::GameObject* go = engine::GameObject::Create("PlayerBot");
+    engine::DontDestroyOnLoad(go);
+    auto* bot = go->AddComponent<PlayerBot>();
+    bot->Configure({s.levels, s.screenshotDir, s.frameBudget, seed});
+    engine::Ref<PlayerBot> ref(bot);
+    // After the frame renderer: the screenshot sees the whole frame.
+    eng.AddPhaseHook(engine::FramePhase::Render, [ref, &eng](float) {
+        if (PlayerBot* b = ref.Get()) b->AfterRender(eng.GetPlatform().Width(), eng.GetPlatform().Height());
+    });
+    eng.Run(maxFrames, fixedStep);
+    PlayerBot* b = ref.Get();
+    if (!b) return PlayerBot::EXIT_LEVEL_UNFINISHED;
+    if (!b->Done()) {
+        std::fprintf(stderr, "autoplay: stopped before the bot was done\n");
+        return PlayerBot::EXIT_LEVEL_UNFINISHED;
+    }
+    return b->ExitCode();
+}
+
+}  // namespace spindle::bot

@@ -1,0 +1,77 @@
+#include "bot/LevelReport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+namespace spindle::bot {
+
+FrameTimes FrameTimes::Of(std::vector<double> seconds) {
+    FrameTimes t;
+    if (seconds.empty()) return t;
+    std::sort(seconds.begin(), seconds.end());
+    auto rank = [&](double q) {
+        const size_t i = static_cast<size_t>(std::ceil(q * static_cast<double>(seconds.size())));
+        return seconds[std::clamp<size_t>(i, 1, seconds.size()) - 1] * 1000.0;
+    };
+    t.medianMs = rank(0.5);
+    t.p99Ms = rank(0.99);
+    return t;
+}
+
+long ResidentKb() {
+    std::ifstream in("/proc/self/status");
+    std::string key;
+    while (in >> key) {
+        if (key == "VmRSS:") {
+            long kb = -1;
+            in >> kb;
+            return kb;
+        }
+        in.ignore(4096, '\n');
+    }
+    return -1;
+}
+
+void LevelReport::AddFrame(const std::string& stage) {
+    ++frames;
+    for (auto& [name, n] : stageFrames)
+        if (name == stage) {
+            ++n;
+            return;
+        }
+    stageFrames.emplace_back(stage, 1);
+}
+
+std::string LevelReport::ToJsonLine() const {
+    nlohmann::ordered_json j;
+    j["level"] = level;
+    j["finished"] = finished;
+    if (!finished) j["stuck_in"] = stuckIn;
+    j["pattern"] = patternId;
+    j["vip"] = vip;
+    j["offer"] = offer;
+    j["accuracy"] = accuracy;
+    j["accuracy_percent"] = accuracyPercent;
+    j["action"] = action;
+    j["replays"] = replays;
+    j["repaired"] = repaired;
+    j["chisels"] = chisels;
+    j["colours"] = colours;
+    j["markers"] = markers;
+    j["coins_before"] = coinsBefore;
+    j["coins_after"] = coinsAfter;
+    j["kept_slot"] = keptSlot;
+    nlohmann::ordered_json stages = nlohmann::ordered_json::object();
+    for (const auto& [name, n] : stageFrames) stages[name] = n;
+    j["stage_frames"] = stages;
+    j["frames"] = frames;
+    auto ms = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+    j["frame_cpu_ms"] = {{"median", ms(cpu.medianMs)}, {"p99", ms(cpu.p99Ms)}};
+    j["rss_kb"] = rssKb;
+    return j.dump();
+}
+
+}  // namespace spindle::bot

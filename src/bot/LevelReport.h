@@ -1,0 +1,45 @@
+#pragma once
+// What the bot tells about one level: one JSON object on one line.
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace spindle::bot {
+
+// Median and 99th percentile of a run of frame times (nearest rank).
+struct FrameTimes {
+    double medianMs = 0;
+    double p99Ms = 0;
+    static FrameTimes Of(std::vector<double> seconds);
+};
+
+// The process's resident memory in kB (VmRSS of /proc/self/status); -1 when unreadable.
+long ResidentKb();
+
+struct LevelReport {
+    int level = 0;  // 1-based
+    bool finished = false;
+    std::string stuckIn;  // the stage the frame budget ran out in
+    int patternId = 0;
+    bool vip = false;
+    int offer = 0;       // coins the order pays in full
+    float accuracy = 0;  // 0..1 as the game computed it
+    int accuracyPercent = 0;
+    std::string action;  // "claim", "claimx3", "keep" or "next"
+    int replays = 0;
+    bool repaired = false;
+    std::vector<std::string> chisels;  // in the order they were used
+    std::vector<std::string> colours, markers;
+    int coinsBefore = 0, coinsAfter = 0;
+    int keptSlot = -1;
+    std::vector<std::pair<std::string, int>> stageFrames;  // in the order the stages came
+    int frames = 0;
+    FrameTimes cpu;
+    long rssKb = -1;
+
+    // Counts one frame in `stage`.
+    void AddFrame(const std::string& stage);
+    std::string ToJsonLine() const;
+};
+
+}  // namespace spindle::bot

@@ -1,0 +1,315 @@
+#include "bot/PlayerBot.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+
+#include "bot/ScreenTargets.h"
+#include "data/ModelExporter.h"
+#include "data/PrefManager.h"
+#include "data/Utility.h"
+#include "engine/app/Engine.h"
+#include "engine/app/Screenshot.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "lathe/PatternController.h"
+#include "lathe/TurningController.h"
+#include "play/ColorPaintingState.h"
+#include "play/EvaluatingState.h"
+#include "play/GameManager.h"
+#include "play/GrindingState.h"
+#include "play/TurningState.h"
+
+namespace spindle::bot {
+
+namespace {
+
+// Offers of the order panel: three normal customers and one best order.
+constexpr int kNormalOffers[] = {100, 150, 200};
+constexpr int kVipOfferLow = 400, kVipOfferStep = 25, kVipOfferSteps = 5;
+
+bool NameHas(const std::string& name, const char* word) {
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    return lower.find(word) != std::string::npos;
+}
+
+// A full-screen overlay (an advert, a prompt) covers the middle of the screen
+// and carries a close button somewhere on it.
+engine::Button* OverlayCloseButton() {
+    const engine::Vector2 size = ScreenTargets::ScreenSize();
+    engine::GameObject* hit = engine::EventSystem::RaycastTop(size * 0.5f);
+    if (!hit) return nullptr;
+    engine::Transform* root = hit->transform();
+    while (root->Parent()) root = root->Parent();
+    for (engine::Button* b : root->gameObject()->GetComponentsInChildren<engine::Button>())
+        if (NameHas(b->gameObject()->GetName(), "close")) return b;
+    return nullptr;
+}
+
+}  // namespace
+
+ResultsAction PlayerBot::ActionFor(int index) {
+    static constexpr ResultsAction kOrder[] = {ResultsAction::Claim, ResultsAction::ClaimX3, ResultsAction::Keep,
+                                               ResultsAction::Replay};
+    return kOrder[static_cast<size_t>(index) % 4];
+}
+
+void PlayerBot::Start() {
+    rng_.seed(static_cast<std::mt19937::result_type>(options_.seed));
+    finger_.Install();
+    sceneToken_ = engine::SceneManager::sceneLoaded.Add([this](const engine::Scene&) { ++sceneLoads_; });
+    StartRoutine(Script(), "PlayerBot");
+}
+
+void PlayerBot::OnDestroy() {
+    engine::SceneManager::sceneLoaded.Remove(sceneToken_);
+    engine::Input::SetSource(nullptr);
+}
+
+GameManager* PlayerBot::Game() const {
+    // GameManager::Instance() would make one in a scene without it.
+    return engine::GameObject::FindObjectOfType<GameManager>();
+}
+
+TurningController* PlayerBot::Workpiece() const {
+    GameManager* gm = Game();
+    return gm && gm->targetGo ? gm->targetGo->GetComponent<TurningController>() : nullptr;
+}
+
+std::string PlayerBot::StageName() const {
+    if (GameManager* gm = Game()) {
+        PlayState* s = gm->GetState();
+        if (dynamic_cast<TurningState*>(s)) return "turning";
+        if (dynamic_cast<GrindingState*>(s)) return "grinding";
+        if (dynamic_cast<ColorPaintingState*>(s)) return "painting";
+        if (dynamic_cast<EvaluatingState*>(s)) return "evaluating";
+        return "loading";
+    }
+    return engine::SceneManager::GetActiveScene().name == "Home" ? "home" : "order";
+}
+
+void PlayerBot::Update() {
+    if (done_ || !level_) return;
+    ++levelFrames_;
+    level_->AddFrame(StageName());
+    if (engine::Engine* eng = engine::Engine::Current()) cpu_.push_back(eng->LastFrameCpuSeconds());
+    if (levelFrames_ > options_.frameBudget) Fail(StageName());
+}
+
+void PlayerBot::Fail(const std::string& stage) {
+    std::fprintf(stderr, "autoplay: level %d did not finish within %d frames (stuck in %s)\n",
+                 level_ ? level_->level : 0, options_.frameBudget, stage.c_str());
+    finger_.Release();
+    StopAllRoutines();
+    if (level_) {
+        LevelReport r = *level_;
+        r.finished = false;
+        r.stuckIn = stage;
+        r.coinsAfter = PrefManager::Coin();
+        Report(r);
+        level_.reset();
+    }
+    exitCode_ = EXIT_LEVEL_UNFINISHED;
+    done_ = true;
+    if (engine::Engine* eng = engine::Engine::Current()) eng->Quit();
+}
+
+void PlayerBot::Report(LevelReport report) {
+    report.cpu = FrameTimes::Of(cpu_);
+    report.rssKb = ResidentKb();
+    std::printf("%s\n", report.ToJsonLine().c_str());
+    std::fflush(stdout);
+    reports_.push_back(std::move(report));
+}
+
+void PlayerBot::Screenshot(const std::string& stage) {
+    if (options_.screenshotDir.empty() || !level_) return;
+    char name[96];
+    std::snprintf(name, sizeof name, "level%02d_%d_%s.png", level_->level, ++shotNumber_, stage.c_str());
+    pendingShot_ = (std::filesystem::path(options_.screenshotDir) / name).string();
+}
+
+void PlayerBot::AfterRender(int width, int height) {
+    if (pendingShot_.empty()) return;
+    if (!engine::Screenshot::CaptureFramebuffer(width, height, pendingShot_))
+        std::fprintf(stderr, "autoplay: could not write %s\n", pendingShot_.c_str());
+    pendingShot_.clear();
+}
+
+// ---- Gestures and waiting -------------------------------------------------
+
+engine::Routine PlayerBot::DismissAdvert() {
+    for (int n = 0; n < options_.frameBudget; ++n) {
+        engine::Button* close = OverlayCloseButton();
+        if (!close) co_return;
+        if (const auto at = ScreenTargets::TapPoint(close)) {
+            finger_.Press(*at);
+            co_await engine::NextFrame();
+            finger_.Release();
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine PlayerBot::Wait(int frames) {
+    for (int n = 0; n < frames; ++n) {
+        if (OverlayCloseButton()) co_await DismissAdvert();
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine PlayerBot::WaitUntil(std::function<bool()> pred, int patience, bool* met) {
+    for (int n = 0;; ++n) {
+        if (OverlayCloseButton()) co_await DismissAdvert();
+        if (pred()) {
+            if (met) *met = true;
+            co_return;
+        }
+        if (patience >= 0 && n >= patience) {
+            if (met) *met = false;
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine PlayerBot::Tap(engine::Ref<engine::GameObject> target, int patience, bool* tapped) {
+    std::optional<engine::Vector2> at;
+    bool ready = false;
+    co_await WaitUntil(
+        [&] {
+            at = ScreenTargets::TapPoint(target.Get());
+            return at.has_value();
+        },
+        patience, &ready);
+    if (tapped) *tapped = ready;
+    if (!ready) co_return;
+    finger_.Press(*at);
+    co_await engine::NextFrame();
+    finger_.Release();
+    co_await engine::NextFrame();
+}
+
+engine::Routine PlayerBot::TapSelectable(engine::Ref<engine::Selectable> target, int patience, bool* tapped) {
+    std::optional<engine::Vector2> at;
+    bool ready = false;
+    co_await WaitUntil(
+        [&] {
+            at = ScreenTargets::TapPoint(target.Get());
+            return at.has_value();
+        },
+        patience, &ready);
+    if (tapped) *tapped = ready;
+    if (!ready) co_return;
+    finger_.Press(*at);
+    co_await engine::NextFrame();
+    finger_.Release();
+    co_await engine::NextFrame();
+}
+
+// ---- The run, level by level -----------------------------------------------
+
+engine::Routine PlayerBot::Script() {
+    co_await engine::NextFrame();
+    if (!engine::SceneManager::Has("PlayScene")) {
+        std::fprintf(stderr, "autoplay: no PlayScene to play in\n");
+        exitCode_ = EXIT_NO_PLAY_SCENE;
+        done_ = true;
+        if (engine::Engine* eng = engine::Engine::Current()) eng->Quit();
+        co_return;
+    }
+    for (int i = 0; i < options_.levels && !done_; ++i) co_await PlayLevel(i);
+    if (!done_) co_await FinishRun();
+}
+
+engine::Routine PlayerBot::PlayLevel(int index) {
+    level_ = LevelReport{};
+    level_->level = index + 1;
+    level_->coinsBefore = PrefManager::Coin();
+    levelFrames_ = 0;
+    cpu_.clear();
+    shotNumber_ = 0;
+    // A player's steadiness differs from level to level; some levels take the repair.
+    skillMargin_ = std::uniform_real_distribution<float>(0.004f, 0.045f)(rng_);
+    wantRepair_ = index % 3 == 1;
+    co_await EnterLevel(index);
+    for (;;) {
+        co_await Turning(index);
+        co_await Grinding(index);
+        co_await Painting(index);
+        bool replayed = false;
+        co_await Results(index, replayed);
+        if (!replayed) break;
+        ++level_->replays;
+    }
+    co_await LeaveLevel();
+    level_->finished = true;
+    level_->coinsAfter = PrefManager::Coin();
+    Report(*level_);
+    level_.reset();
+}
+
+engine::Routine PlayerBot::EnterLevel(int index) {
+    // No home screen to order from: pick an order the way its offer panel
+    // does, from the patterns not completed yet, and go to the lathe.
+    PatternController* patterns = PatternController::Instance();
+    if (!patterns) patterns = engine::GameObject::Create("PatternController")->AddComponent<PatternController>();
+    const bool vip = index % 5 == 4;
+    PatternShape* pattern = nullptr;
+    int offer = 0, customer = 0;
+    if (vip) {
+        pattern = patterns->GetRandomVipPattern();
+        offer = kVipOfferLow + kVipOfferStep * std::uniform_int_distribution<int>(0, kVipOfferSteps - 1)(rng_);
+        customer = 3;
+    } else {
+        const std::vector<PatternShape*> offers = patterns->GetRandomNormalPatterns(3);
+        customer = index % 3;
+        pattern = offers[static_cast<size_t>(customer)];
+        offer = kNormalOffers[customer];
+    }
+    patterns->SetCurPatternShape(pattern);
+    Utility::CurRewardCoin = offer;
+    Utility::IS_USING_NORMAL_PATTERN = !vip;
+    Utility::CUR_NPC_OFFER_INDEX = customer;
+    level_->patternId = pattern ? pattern->id : 0;
+    level_->vip = vip;
+    level_->offer = offer;
+    const int loads = sceneLoads_;
+    Utility::LoadScene("PlayScene", true, 1.0f);
+    co_await WaitUntil(
+        [this, loads] {
+            GameManager* gm = Game();
+            return sceneLoads_ > loads && gm && gm->CurrentAs<TurningState>();
+        },
+        -1, nullptr);
+}
+
+engine::Routine PlayerBot::LeaveLevel() {
+    // The results either change scene or start the next level here; a kept
+    // piece's texture is written a few frames later.
+    const int loads = sceneLoads_;
+    co_await WaitUntil(
+        [this, loads] {
+            GameManager* gm = Game();
+            return sceneLoads_ > loads || !gm || gm->CurrentAs<TurningState>();
+        },
+        120, nullptr);
+    if (level_->keptSlot >= 0) {
+        const std::string texture = ModelExporter::FullPath(ModelExporter::TextureRelativePath(level_->keptSlot));
+        co_await WaitUntil([texture] { return std::filesystem::exists(texture); }, 600, nullptr);
+    }
+}
+
+engine::Routine PlayerBot::FinishRun() {
+    finger_.Release();
+    co_await engine::NextFrame();
+    done_ = true;
+    if (engine::Engine* eng = engine::Engine::Current()) eng->Quit();
+}
+
+}  // namespace spindle::bot

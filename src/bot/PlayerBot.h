@@ -1,0 +1,124 @@
+#pragma once
+// The player bot: plays whole levels through the bot's finger alone, tapping
+// what is drawn and dragging the tools where a player's finger would go. It
+// takes an order, carves along the pattern with the chisels, takes the repair
+// offer now and then, sands, paints, goes through the stages with "next" and
+// at the results claims, claims three times, keeps or replays in turn. After
+// each level it prints one JSON line. It keeps track of the frames spent in
+// each stage and gives up on a level that overruns its frame budget.
+// Lifecycle: Start (the script), Update (bookkeeping, budget), OnDestroy.
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "bot/BotTouchSource.h"
+#include "bot/CarvePlanner.h"
+#include "bot/LevelReport.h"
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+class GameObject;
+class Selectable;
+}  // namespace engine
+
+namespace spindle {
+class GameManager;
+class TurningController;
+}  // namespace spindle
+
+namespace spindle::bot {
+
+struct BotOptions {
+    int levels = 1;
+    std::string screenshotDir;  // empty: no screenshots
+    int frameBudget = 20000;    // frames one level may take
+    uint64_t seed = 1;
+};
+
+// How a level ends at the results, in turn: the level number picks one.
+enum class ResultsAction { Claim, ClaimX3, Keep, Replay };
+
+class PlayerBot : public engine::Component {
+public:
+    // Exit codes of an autoplay run.
+    static constexpr int EXIT_OK = 0;
+    static constexpr int EXIT_LEVEL_UNFINISHED = 3;
+    static constexpr int EXIT_NO_PLAY_SCENE = 4;
+
+    void Configure(const BotOptions& options) { options_ = options; }
+    bool Done() const { return done_; }
+    int ExitCode() const { return exitCode_; }
+    const std::vector<LevelReport>& Reports() const { return reports_; }
+
+    // The action taken at the results of level `index` (0-based).
+    static ResultsAction ActionFor(int index);
+
+    // Called by the run after a frame has been drawn: writes a pending screenshot.
+    void AfterRender(int width, int height);
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    // The script, level by level.
+    engine::Routine Script();
+    engine::Routine PlayLevel(int index);
+    engine::Routine EnterLevel(int index);
+    engine::Routine Turning(int index);
+    engine::Routine Carve(std::vector<CarveLeg> legs);
+    engine::Routine PickChisel(int chiselIndex, bool mayUnlock);
+    engine::Routine TakeRepair();
+    engine::Routine Grinding(int index);
+    engine::Routine SetSpongeSize(float value);
+    engine::Routine Sand();
+    engine::Routine Painting(int index);
+    engine::Routine Stroke(int index, int strokeNumber);
+    engine::Routine Results(int index, bool& replayed);
+    engine::Routine LeaveLevel();
+    engine::Routine FinishRun();
+
+    // Gestures. Tap waits until the target can be tapped, then presses and
+    // lifts over it; false when it never could within `patience` frames.
+    engine::Routine Tap(engine::Ref<engine::GameObject> target, int patience, bool* tapped);
+    engine::Routine TapSelectable(engine::Ref<engine::Selectable> target, int patience, bool* tapped);
+    // Waits `frames` frames, dealing with any full-screen advert meanwhile.
+    engine::Routine Wait(int frames);
+    // Waits until `pred` holds (checked each frame after adverts are dealt with).
+    engine::Routine WaitUntil(std::function<bool()> pred, int patience, bool* met);
+    // A full-screen advert is up: waits for its close button and taps it.
+    engine::Routine DismissAdvert();
+
+    // Where the bot is, for the frame counts.
+    std::string StageName() const;
+    GameManager* Game() const;
+    TurningController* Workpiece() const;
+    void Screenshot(const std::string& stage);
+    void Fail(const std::string& stage);
+    void Report(LevelReport report);
+
+    BotOptions options_;
+    BotTouchSource finger_;
+    std::mt19937 rng_;
+    bool done_ = false;
+    int exitCode_ = EXIT_OK;
+    std::vector<LevelReport> reports_;
+
+    // The level in play.
+    std::optional<LevelReport> level_;
+    int levelFrames_ = 0;
+    std::vector<double> cpu_;
+    int shotNumber_ = 0;
+    std::string pendingShot_;
+    int sceneLoads_ = 0;
+    engine::Event<const engine::Scene&>::Token sceneToken_ = 0;
+    float skillMargin_ = 0.01f;
+    bool wantRepair_ = false;
+};
+
+}  // namespace spindle::bot

@@ -1,0 +1,473 @@
+// The bot's play in each stage of a level.
+#include <algorithm>
+#include <cmath>
+
+#include "bot/ChiselDriver.h"
+#include "bot/PlayerBot.h"
+#include "bot/ScreenTargets.h"
+#include "data/PrefManager.h"
+#include "data/Utility.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "lathe/ChiselShape.h"
+#include "lathe/ChiselTable.h"
+#include "lathe/PatternShape.h"
+#include "lathe/TurningChisel.h"
+#include "lathe/TurningController.h"
+#include "lathe/TurningSponge.h"
+#include "play/ColorPaintingState.h"
+#include "play/EvaluatingPanel.h"
+#include "play/EvaluatingState.h"
+#include "play/GameManager.h"
+#include "play/GrindingState.h"
+#include "play/ItemChisel.h"
+#include "play/SpongeButtonGroup.h"
+#include "play/TurningState.h"
+#include "play/UIManager.h"
+
+namespace spindle::bot {
+
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+// The chisels the bot works with: a tall, narrow gouge for roughing (it has
+// to be unlocked once) and the free parting tool for the finishing pass.
+constexpr const char* kRoughingChisel = "Detail gouge";
+constexpr const char* kFinishingChisel = "Parting tool";
+// How far the finishing pass of a repair level reaches into the pattern: it
+// touches it on purpose, and the repair then puts it back.
+constexpr float kRepairPassMargin = -0.003f;
+constexpr float kFinishingStep = 0.01f;
+// Frames an advert for a locked chisel may take to pay out.
+constexpr int kUnlockPatience = 1200;
+
+struct Wood {
+    float left = 0, right = 0, bottom = 0, axis = 0;
+};
+
+Wood WoodOf(const TurningController& work) {
+    Wood w;
+    w.axis = work.transform()->Position().y;
+    w.left = 1e9f, w.right = -1e9f;
+    float radius = 0;
+    for (const Vector2& p : work.Edge()) {
+        w.left = std::min(w.left, p.x);
+        w.right = std::max(w.right, p.x);
+        radius = std::max(radius, p.y - w.axis);
+    }
+    w.bottom = w.axis - radius;
+    return w;
+}
+
+std::vector<Vector2> ContourOf(const PatternShape& pattern) {
+    const GridPath& down = pattern.DownPolygon();
+    std::vector<Vector2> out;
+    for (size_t i = 1; i + 1 < down.size(); ++i) out.push_back(MathExtension::ToVector2(down[i]));
+    return out;
+}
+
+std::vector<Vector2> OutlineOf(const engine::GameObject& tool) {
+    std::vector<Vector2> out;
+    if (const auto* shape = tool.GetComponent<ChiselShape>())
+        for (const Vector2& v : shape->points) out.push_back(v + shape->offset);
+    return out;
+}
+
+double ProfileArea(const TurningController* work) {
+    return work && work->Polygon() ? std::abs(ClipperLib::Area(*work->Polygon())) : 0.0;
+}
+
+int ChiselIndex(const char* name) {
+    const ChiselTable& table = ChiselTable::Default();
+    for (int i = 0; i < table.Count(); ++i)
+        if (table.GetChiselInfoAtIndex(i)->name == name) return i;
+    return -1;
+}
+
+ItemChisel* ChiselButton(int index) {
+    for (ItemChisel* item : engine::GameObject::FindObjectsOfType<ItemChisel>())
+        if (item->indexOfThisChisel == index) return item;
+    return nullptr;
+}
+
+// The results panel's buttons, whichever panel the scene has.
+template <typename P>
+engine::Button* PanelButton(P& panel, const char* which) {
+    const std::string w = which;
+    if constexpr (requires { panel.claimBtn; }) {
+        if (w == "claim") return panel.claimBtn.Get();
+        if (w == "claimx3") return panel.rewardX3Btn.Get();
+        if (w == "keep") return panel.keepBtn.Get();
+        if (w == "next") return panel.nextBtn.Get();
+        if (w == "replay") return panel.resetBtn.Get();
+    } else {
+        if (w == "next") return panel.nextButton.Get();
+        if (w == "replay") return panel.replayButton.Get();
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// ---- Turning -----------------------------------------------------------------
+
+engine::Routine PlayerBot::Turning(int index) {
+    auto turning = [this] {
+        GameManager* gm = Game();
+        return gm ? gm->CurrentAs<TurningState>() : nullptr;
+    };
+    co_await WaitUntil(
+        [&] {
+            TurningState* t = turning();
+            return t && t->chiselGo && !t->IsReplacingChisel();
+        },
+        -1, nullptr);
+    TurningController* work = Workpiece();
+    const PatternShape* pattern = PatternShape::Current;
+    if (!work || !pattern) co_return;
+    const Wood wood = WoodOf(*work);
+
+    const int rough = ChiselIndex(kRoughingChisel), finish = ChiselIndex(kFinishingChisel);
+    co_await PickChisel(rough, true);
+    if (turning() && turning()->chiselGo && turning()->chiselGo->GetName() != kRoughingChisel)
+        co_await PickChisel(finish, false);
+    if (!turning() || !turning()->chiselGo) co_return;
+
+    CarveSettings settings;
+    settings.margin = skillMargin_;
+    {
+        CarvePlanner planner(OutlineOf(*turning()->chiselGo), ContourOf(*pattern), wood.axis);
+        co_await Carve(planner.Roughing(wood.left, wood.right, wood.bottom, settings));
+    }
+    if (wantRepair_ && turning()) {
+        co_await PickChisel(finish, false);
+        if (turning() && turning()->chiselGo) {
+            CarvePlanner planner(OutlineOf(*turning()->chiselGo), ContourOf(*pattern), wood.axis);
+            co_await Carve(planner.Finishing(wood.left, wood.right, index % 2 == 0, kRepairPassMargin, kFinishingStep));
+            co_await TakeRepair();
+        }
+    }
+    Screenshot("turning");
+    bool tapped = false;
+    if (UIManager* ui = UIManager::Instance()) co_await TapSelectable(ui->nextStateButton, 600, &tapped);
+    co_await WaitUntil(
+        [this] {
+            GameManager* gm = Game();
+            return gm && (gm->CurrentAs<GrindingState>() || gm->CurrentAs<EvaluatingState>());
+        },
+        -1, nullptr);
+}
+
+engine::Routine PlayerBot::Carve(std::vector<CarveLeg> legs) {
+    size_t from = 0;
+    while (from < legs.size()) {
+        GameManager* gm = Game();
+        TurningState* turning = gm ? gm->CurrentAs<TurningState>() : nullptr;
+        if (!turning) co_return;
+        engine::GameObject* chisel = turning->chiselGo.Get();
+        if (!chisel || turning->IsReplacingChisel()) {
+            co_await engine::NextFrame();
+            continue;
+        }
+        ChiselDriver driver(finger_, chisel->transform(), {legs.begin() + static_cast<long>(from), legs.end()});
+        while (driver.Step()) co_await engine::NextFrame();
+        // A chisel swapped under the finger: carry on with the new one.
+        from = driver.Done() ? legs.size() : from + driver.LegIndex();
+        co_await engine::NextFrame();
+    }
+}
+
+engine::Routine PlayerBot::PickChisel(int chiselIndex, bool mayUnlock) {
+    const ChiselInfo* info = ChiselTable::Default().GetChiselInfoAtIndex(chiselIndex);
+    if (!info) co_return;
+    auto current = [this]() -> std::string {
+        GameManager* gm = Game();
+        TurningState* t = gm ? gm->CurrentAs<TurningState>() : nullptr;
+        return t && t->chiselGo && !t->IsReplacingChisel() ? t->chiselGo->GetName() : std::string();
+    };
+    if (current() == info->name) co_return;
+    engine::Ref<ItemChisel> button = ChiselButton(chiselIndex);
+    if (!button || (!button->isFreeChisel && !mayUnlock)) co_return;
+    // A locked chisel plays a rewarded advert first; without one on offer the
+    // tap does nothing, so it is tried twice.
+    for (int attempt = 0; attempt < 2 && button && current() != info->name; ++attempt) {
+        bool tapped = false;
+        co_await Tap(engine::Ref<engine::GameObject>(button->gameObject()), 300, &tapped);
+        if (!tapped) co_return;
+        bool met = false;
+        co_await WaitUntil([&] { return current() == info->name; },
+                           button && button->isFreeChisel ? 120 : kUnlockPatience, &met);
+        if (!met && button && !button->isFreeChisel) co_await Wait(120);
+    }
+    if (current() == info->name) level_->chisels.push_back(info->name);
+}
+
+engine::Routine PlayerBot::TakeRepair() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui || !ui->RepairButtonShown()) co_return;
+    const double before = ProfileArea(Workpiece());
+    bool tapped = false;
+    co_await TapSelectable(engine::Ref<engine::Selectable>(ui->repairPatternAdsBtn.Get()), 120, &tapped);
+    if (!tapped) co_return;
+    co_await WaitUntil(
+        [] {
+            UIManager* u = UIManager::Instance();
+            return !u || !u->RepairButtonShown();
+        },
+        kUnlockPatience, nullptr);
+    level_->repaired = ProfileArea(Workpiece()) > before;
+}
+
+// ---- Grinding ----------------------------------------------------------------
+
+engine::Routine PlayerBot::Grinding(int index) {
+    auto grinding = [this] {
+        GameManager* gm = Game();
+        return gm ? gm->CurrentAs<GrindingState>() : nullptr;
+    };
+    GameManager* gm = Game();
+    if (gm && gm->CurrentAs<EvaluatingState>()) co_return;  // nothing left to sand
+    co_await WaitUntil(
+        [&] {
+            GrindingState* g = grinding();
+            return g && g->spongeObj;
+        },
+        -1, nullptr);
+    // A wider sponge now and then, back to the narrowest to sand.
+    if (index % 2 == 1) {
+        co_await SetSpongeSize(0.3f);
+        co_await SetSpongeSize(0.0f);
+    }
+    co_await Sand();
+    Screenshot("grinding");
+    bool tapped = false;
+    if (UIManager* ui = UIManager::Instance()) co_await TapSelectable(ui->nextStateButton, 600, &tapped);
+    co_await WaitUntil(
+        [this] {
+            GameManager* g = Game();
+            return g && (g->CurrentAs<ColorPaintingState>() || g->CurrentAs<EvaluatingState>());
+        },
+        -1, nullptr);
+}
+
+engine::Routine PlayerBot::SetSpongeSize(float value) {
+    SpongeButtonGroup* group = engine::GameObject::FindObjectOfType<SpongeButtonGroup>();
+    engine::Slider* slider = group ? group->spongeSizeSlider.Get() : nullptr;
+    if (!slider) co_return;
+    const auto* area = dynamic_cast<const engine::RectTransform*>(slider->transform());
+    const engine::RectTransform* handle = slider->HandleRect();
+    const auto start = handle ? ScreenTargets::TapPoint(handle->gameObject()) : ScreenTargets::TapPoint(slider);
+    if (!area || !start) co_return;
+    const engine::Rect r = area->WorldRect();
+    const Vector2 end(r.x + r.width * value, start->y);
+    finger_.Press(*start);
+    co_await engine::NextFrame();
+    for (int i = 1; i <= 12; ++i) {
+        finger_.MoveTo(*start + (end - *start) * (static_cast<float>(i) / 12.0f));
+        co_await engine::NextFrame();
+    }
+    finger_.Release();
+    co_await engine::NextFrame();
+}
+
+engine::Routine PlayerBot::Sand() {
+    GameManager* gm = Game();
+    GrindingState* grinding = gm ? gm->CurrentAs<GrindingState>() : nullptr;
+    TurningController* work = Workpiece();
+    if (!grinding || !grinding->spongeObj || !work || !work->Polygon()) co_return;
+    engine::Ref<engine::GameObject> sponge = grinding->spongeObj;
+    const Wood wood = WoodOf(*work);
+    const std::vector<Vector2> outline = OutlineOf(*sponge);
+    float halfWidth = 0, top = -1e9f;
+    for (const Vector2& v : outline) halfWidth = std::max(halfWidth, std::fabs(v.x)), top = std::max(top, v.y);
+    if (outline.empty()) co_return;
+
+    // Take hold of the sponge where it is drawn.
+    const Vector3 at = sponge->transform()->Position();
+    const auto centre = ScreenTargets::FromWorld(at);
+    const auto rim = ScreenTargets::FromWorld(at + Vector3(0.4f, 0, 0));
+    if (!centre || !rim) co_return;
+    const auto grab = ScreenTargets::FreePointNear(*centre, glm::length(*rim - *centre));
+    const auto grabWorld = grab ? ScreenTargets::ToWorld(*grab) : std::nullopt;
+    if (!grabWorld) co_return;
+    Vector2 fingerWorld(grabWorld->x, grabWorld->y);
+    finger_.Press(*grab);
+    co_await engine::NextFrame();
+    auto slide = [&](Vector2 delta) {
+        fingerWorld += delta;
+        if (const auto s = ScreenTargets::FromWorld(Vector3(fingerWorld, 0))) finger_.MoveTo(*s);
+    };
+    // Under the left end of the piece, just clear of the wood.
+    const Vector2 spongeAt(at.x, at.y);
+    const Vector2 start(wood.left + halfWidth, wood.bottom - top - 0.05f);
+    const Vector2 way = start - spongeAt;
+    const int moves = std::max(1, static_cast<int>(std::ceil(glm::length(way) / 0.1f)));
+    for (int i = 0; i < moves; ++i) {
+        slide(way / static_cast<float>(moves));
+        co_await engine::NextFrame();
+    }
+    // One light pass along the piece and back, pressing up into the wood.
+    const float run = std::max(0.0f, wood.right - wood.left - 2 * halfWidth);
+    const int frames = std::max(1, static_cast<int>(run / 0.05f));
+    for (int leg = 0; leg < 2 && sponge; ++leg) {
+        const float dx = (leg == 0 ? run : -run) / static_cast<float>(frames);
+        for (int i = 0; i < frames && sponge; ++i) {
+            slide({dx, 0.0035f});
+            co_await engine::NextFrame();
+        }
+    }
+    finger_.Release();
+    co_await engine::NextFrame();
+}
+
+// ---- Colour painting ---------------------------------------------------------
+
+engine::Routine PlayerBot::Painting(int index) {
+    auto painting = [this] {
+        GameManager* gm = Game();
+        return gm ? gm->CurrentAs<ColorPaintingState>() : nullptr;
+    };
+    GameManager* gm = Game();
+    if (gm && gm->CurrentAs<EvaluatingState>()) co_return;
+    co_await WaitUntil(
+        [&] {
+            ColorPaintingState* p = painting();
+            UIManager* ui = UIManager::Instance();
+            return p && p->MarkerObj() && !p->IsReplacingMarker() && ui && ui->paintingToolPanel &&
+                   ui->paintingToolPanel->ActiveInHierarchy();
+        },
+        -1, nullptr);
+    for (int stroke = 0; stroke < 3 && painting(); ++stroke) co_await Stroke(index, stroke);
+    Screenshot("painting");
+    bool tapped = false;
+    if (UIManager* ui = UIManager::Instance()) co_await TapSelectable(ui->nextStateButton, 600, &tapped);
+    co_await WaitUntil(
+        [this] {
+            GameManager* g = Game();
+            return g && g->CurrentAs<EvaluatingState>();
+        },
+        -1, nullptr);
+}
+
+engine::Routine PlayerBot::Stroke(int index, int strokeNumber) {
+    GameManager* gm = Game();
+    ColorPaintingState* painting = gm ? gm->CurrentAs<ColorPaintingState>() : nullptr;
+    TurningController* work = Workpiece();
+    if (!painting || !work) co_return;
+    const Wood wood = WoodOf(*work);
+    // The marker's tip stands HEAD_BRUSH_OFFSET_Y above the finger: a zigzag
+    // of the tip over the piece's face, within its outline.
+    const float tipOffset = ColorPaintingState::HEAD_BRUSH_OFFSET_Y;
+    const float radius = wood.axis - wood.bottom;
+    const float band = radius * (0.15f + 0.2f * static_cast<float>((index + strokeNumber) % 3));
+    const float x0 = wood.left + 0.15f, x1 = wood.right - 0.15f;
+    const int frames = 90;
+    bool pressed = false;
+    for (int i = 0; i <= frames && Game() && Game()->CurrentAs<ColorPaintingState>(); ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(frames);
+        const float x = strokeNumber % 2 == 0 ? x0 + (x1 - x0) * t : x1 - (x1 - x0) * t;
+        const float y = wood.axis + band * std::sin(t * 6.2831853f * 3.0f) - tipOffset;
+        const auto screen = ScreenTargets::FromWorld(Vector3(x, y, 0));
+        if (!screen) break;
+        if (!pressed) {
+            finger_.Press(*screen);
+            pressed = true;
+        } else {
+            finger_.MoveTo(*screen);
+        }
+        co_await engine::NextFrame();
+    }
+    finger_.Release();
+    co_await engine::NextFrame();
+}
+
+// ---- Results -----------------------------------------------------------------
+
+engine::Routine PlayerBot::Results(int index, bool& replayed) {
+    replayed = false;
+    auto evaluating = [this] {
+        GameManager* gm = Game();
+        return gm ? gm->CurrentAs<EvaluatingState>() : nullptr;
+    };
+    auto panel = [] {
+        UIManager* ui = UIManager::Instance();
+        return ui ? ui->evaluatingPanel.Get() : nullptr;
+    };
+    // Ready once the verdict is in and its buttons answer.
+    co_await WaitUntil(
+        [&] {
+            EvaluatingPanel* p = panel();
+            engine::Button* next = p ? PanelButton(*p, "next") : nullptr;
+            return evaluating() && p && p->gameObject()->ActiveInHierarchy() && next && next->IsInteractable() &&
+                   ScreenTargets::TapPoint(next).has_value();
+        },
+        -1, nullptr);
+    // The claim buttons light up after the count-up.
+    co_await Wait(90);
+    if (EvaluatingState* e = evaluating()) {
+        level_->accuracy = e->Accuracy();
+        level_->accuracyPercent = Utility::AccuracyPercent(e->Accuracy());
+    }
+    Screenshot("results");
+    EvaluatingPanel* p = panel();
+    if (!p) co_return;
+    ResultsAction action = ActionFor(index);
+    if (action == ResultsAction::Replay && level_->replays > 0) action = ResultsAction::Claim;
+    const bool won = level_->accuracyPercent > Utility::ThresholdAccuracyInPercent;
+    auto tap = [&](const char* which, bool* ok) {
+        return TapSelectable(engine::Ref<engine::Selectable>(PanelButton(*p, which)), 300, ok);
+    };
+    bool ok = false;
+    if (action == ResultsAction::Replay) {
+        co_await tap("replay", &ok);
+        if (ok) {
+            replayed = true;
+            co_await WaitUntil(
+                [this] {
+                    GameManager* gm = Game();
+                    return gm && gm->CurrentAs<TurningState>();
+                },
+                -1, nullptr);
+            co_return;
+        }
+    }
+    if (won && action == ResultsAction::ClaimX3 && PanelButton(*p, "claimx3")) {
+        const int coins = PrefManager::Coin();
+        co_await tap("claimx3", &ok);
+        if (ok) co_await WaitUntil([coins] { return PrefManager::Coin() != coins; }, 1200, &ok);
+        if (ok) {
+            level_->action = "claimx3";
+            co_return;
+        }
+    }
+    if (won && action == ResultsAction::Keep && PanelButton(*p, "keep")) {
+        // "Next" on a win opens the keep page.
+        co_await tap("next", &ok);
+        const int kept = PrefManager::KeptItemsCount();
+        if (ok) co_await tap("keep", &ok);
+        if (ok) co_await WaitUntil([kept] { return PrefManager::KeptItemsCount() != kept; }, 1200, &ok);
+        if (ok) {
+            level_->action = "keep";
+            level_->keptSlot = PrefManager::CurKeptObjIndex();
+            co_return;
+        }
+        co_await tap("next", &ok);
+        level_->action = "next";
+        co_return;
+    }
+    if (won && PanelButton(*p, "claim")) {
+        co_await tap("claim", &ok);
+        if (ok) {
+            level_->action = "claim";
+            co_return;
+        }
+    }
+    co_await tap("next", &ok);
+    level_->action = "next";
+}
+
+}  // namespace spindle::bot
