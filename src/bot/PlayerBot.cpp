@@ -1,7 +1,6 @@
 #include "bot/PlayerBot.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 #include <filesystem>
 
@@ -31,25 +30,6 @@ namespace {
 // Offers of the order panel: three normal customers and one best order.
 constexpr int kNormalOffers[] = {100, 150, 200};
 constexpr int kVipOfferLow = 400, kVipOfferStep = 25, kVipOfferSteps = 5;
-
-bool NameHas(const std::string& name, const char* word) {
-    std::string lower(name);
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    return lower.find(word) != std::string::npos;
-}
-
-// A full-screen overlay (an advert, a prompt) covers the middle of the screen
-// and carries a close button somewhere on it.
-engine::Button* OverlayCloseButton() {
-    const engine::Vector2 size = ScreenTargets::ScreenSize();
-    engine::GameObject* hit = engine::EventSystem::RaycastTop(size * 0.5f);
-    if (!hit) return nullptr;
-    engine::Transform* root = hit->transform();
-    while (root->Parent()) root = root->Parent();
-    for (engine::Button* b : root->gameObject()->GetComponentsInChildren<engine::Button>())
-        if (NameHas(b->gameObject()->GetName(), "close")) return b;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -145,7 +125,7 @@ void PlayerBot::AfterRender(int width, int height) {
 
 engine::Routine PlayerBot::DismissAdvert() {
     for (int n = 0; n < options_.frameBudget; ++n) {
-        engine::Button* close = OverlayCloseButton();
+        engine::Button* close = ScreenTargets::OverlayCloseButton();
         if (!close) co_return;
         if (const auto at = ScreenTargets::TapPoint(close)) {
             finger_.Press(*at);
@@ -158,14 +138,14 @@ engine::Routine PlayerBot::DismissAdvert() {
 
 engine::Routine PlayerBot::Wait(int frames) {
     for (int n = 0; n < frames; ++n) {
-        if (OverlayCloseButton()) co_await DismissAdvert();
+        if (ScreenTargets::OverlayCloseButton()) co_await DismissAdvert();
         co_await engine::NextFrame();
     }
 }
 
 engine::Routine PlayerBot::WaitUntil(std::function<bool()> pred, int patience, bool* met) {
     for (int n = 0;; ++n) {
-        if (OverlayCloseButton()) co_await DismissAdvert();
+        if (ScreenTargets::OverlayCloseButton()) co_await DismissAdvert();
         if (pred()) {
             if (met) *met = true;
             co_return;

@@ -378,7 +378,8 @@ engine::Routine PlayerBot::Stroke(int index, int strokeNumber) {
         bool tapped = false;
         co_await Tap(engine::Ref<engine::GameObject>(c->gameObject()), 120, &tapped);
         if (tapped)
-            if (const ColorInfo* info = ColorTable::Default().GetColorInfo(c->index)) level_->colours.push_back(info->name);
+            if (const ColorInfo* info = ColorTable::Default().GetColorInfo(c->index))
+                level_->colours.push_back(info->name);
     }
     const auto markers = PaintItems(PaintingToolItem::Kind::Marker);
     if (strokeNumber % 2 == 1 && !markers.empty()) {

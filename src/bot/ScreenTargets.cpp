@@ -1,10 +1,14 @@
 #include "bot/ScreenTargets.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
 
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -84,6 +88,19 @@ std::optional<Vector2> TapPoint(const engine::GameObject* widget) {
 std::optional<Vector2> TapPoint(const engine::Selectable* selectable) {
     if (!selectable || !selectable->IsActiveAndEnabled() || !selectable->IsInteractable()) return std::nullopt;
     return TapPoint(selectable->gameObject());
+}
+
+engine::Button* OverlayCloseButton() {
+    engine::GameObject* hit = engine::EventSystem::RaycastTop(ScreenSize() * 0.5f);
+    if (!hit) return nullptr;
+    engine::Transform* root = hit->transform();
+    while (root->Parent()) root = root->Parent();
+    for (engine::Button* b : root->gameObject()->GetComponentsInChildren<engine::Button>()) {
+        std::string name = b->gameObject()->GetName();
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::tolower(c); });
+        if (name.find("close") != std::string::npos) return b;
+    }
+    return nullptr;
 }
 
 std::optional<Vector2> FreePointNear(Vector2 around, float radius) {

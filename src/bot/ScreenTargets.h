@@ -8,6 +8,7 @@
 #include "engine/math/Math.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Selectable;
 }  // namespace engine
@@ -36,6 +37,11 @@ bool Reaches(const engine::GameObject* target, engine::Vector2 screen);
 std::optional<engine::Vector2> TapPoint(const engine::GameObject* widget);
 // The same for a button or other selectable, which must also be interactable.
 std::optional<engine::Vector2> TapPoint(const engine::Selectable* selectable);
+
+// The close button of a full-screen overlay (an advert, a prompt): a button
+// named "...close..." on the interface that covers the middle of the screen;
+// null when no such overlay is up.
+engine::Button* OverlayCloseButton();
 
 // A point within `radius` screen pixels of `around` that is on screen and over
 // no interface (the centre first, then rings outwards); none when all are covered.

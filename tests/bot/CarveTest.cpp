@@ -1,7 +1,8 @@
 // The bot's carving against the real lathe: every pattern of both pools,
 // carved with the free chisels through the finger alone, must come out close
 // to the order, and the chisel must never have cut into the pattern.
-#include <cstdio>
+#include <algorithm>
+#include <string>
 
 #include "bot/BotFixture.h"
 #include "bot/ChiselDriver.h"
@@ -31,7 +32,7 @@ double Area(const GridPaths& paths) {
     return a;
 }
 
-class CarveTest : public BotTest, public ::testing::WithParamInterface<int> {
+class CarveTest : public BotTest, public ::testing::WithParamInterface<std::tuple<const char*, int>> {
 protected:
     TurningController* MakeWorkpiece() {
         const WorkpieceSettings& w = WorkpieceSettings::Default();
@@ -60,7 +61,6 @@ protected:
             ++frames;
         }
         Tick();
-        std::printf("  drive: %d frames, %d regrabs, %zu legs\n", frames, driver.Regrabs(), driver.LegIndex());
         EXPECT_TRUE(driver.Done()) << "stopped at leg " << driver.LegIndex();
         return frames;
     }
@@ -68,7 +68,7 @@ protected:
 
 TEST_P(CarveTest, RoughingAndFinishingMatchThePattern) {
     const BackupPattern& pools = BackupPattern::Default();
-    const int id = GetParam();
+    const auto [tool, id] = GetParam();
     PatternShape* pattern = id > 100 ? pools.GetVipPatternShapeById(id) : pools.GetNormalPatternShapeById(id);
     ASSERT_NE(pattern, nullptr);
     PatternShape::Current = pattern;
@@ -78,14 +78,13 @@ TEST_P(CarveTest, RoughingAndFinishingMatchThePattern) {
     for (const auto& p : edge)
         left = std::min(left, p.x), right = std::max(right, p.x), bottom = std::min(bottom, -p.y);
 
-    engine::GameObject* chisel = MakeChisel("Detail gouge", work);
+    engine::GameObject* chisel = MakeChisel(tool, work);
     const ChiselShape* shape = chisel->GetComponent<ChiselShape>();
     std::vector<engine::Vector2> outline;
     for (const auto& v : shape->points) outline.push_back(v + shape->offset);
     CarvePlanner planner(outline, Contour(*pattern), 0.0f);
     CarveSettings settings;
-    int frames = Drive(chisel, planner.Roughing(left, right, bottom, settings), 20000);
-    frames += Drive(chisel, planner.Finishing(left, right, true, 0.002f, 0.01f), 5000);
+    const int frames = Drive(chisel, planner.Roughing(left, right, bottom, settings), 4000);
 
     ASSERT_NE(work->Polygon(), nullptr);
     GridPaths inside;
@@ -94,15 +93,22 @@ TEST_P(CarveTest, RoughingAndFinishingMatchThePattern) {
     const float accuracy = AccuracyEvaluator::CalculateAccuracy(work);
     const double extra =
         std::abs(ClipperLib::Area(*work->Polygon())) / std::abs(ClipperLib::Area(pattern->DownPolygon())) - 1.0;
-    std::printf("pattern %3d: accuracy %.3f, extra %.4f, pattern lost %.4f, %d frames\n", GetParam(), accuracy, extra,
-                lost, frames);
-    EXPECT_GE(accuracy, 0.85f);
-    EXPECT_LT(lost, 0.01);
+    // The careful bot leaves a few per cent of wood and takes none of the pattern.
+    EXPECT_LT(extra, 0.05) << frames << " frames";
+    EXPECT_LT(lost, 0.001);
+    EXPECT_GE(accuracy, 0.99f);
 }
 
+// The bot's roughing chisel and its free fallback, on every pattern of both pools.
 INSTANTIATE_TEST_SUITE_P(AllPatterns, CarveTest,
-                         ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 101, 102, 103, 104, 105,
-                                           106));
+                         ::testing::Combine(::testing::Values("Detail gouge", "Parting tool"),
+                                            ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 101, 102,
+                                                              103, 104, 105, 106)),
+                         [](const auto& info) {
+                             std::string name = std::get<0>(info.param);
+                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+                             return name + "_" + std::to_string(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace spindle::bot::test
