@@ -15,5 +15,16 @@ smoke_dir=$(mktemp -d)
 test -s "$smoke_dir/smoke.png"
 echo "smoke: ok"
 
+echo "bot: three levels"
+bot_dir=$(mktemp -d)
+./build/spindle --headless --autoplay 3 --seed 1 --data-dir "$bot_dir" --screenshot-dir "$bot_dir/shots" \
+  > "$bot_dir/levels.jsonl"
+python3 scripts/check-autoplay.py "$bot_dir/levels.jsonl" --levels 3 --data-dir "$bot_dir" \
+  --check-kept ./build/check_kept
+test -s "$bot_dir/shots/level01_1_turning.png"
+
+echo "sanitize: tests and bot under AddressSanitizer and UBSan"
+bash scripts/sanitize.sh
+
 echo "fuzz: mesh reader"
 FUZZ_SECONDS=${FUZZ_SECONDS:-20} bash scripts/fuzz-smoke.sh

@@ -281,7 +281,10 @@ engine::Routine PlayerBot::LeaveLevel() {
         120, nullptr);
     if (level_->keptSlot >= 0) {
         const std::string texture = ModelExporter::FullPath(ModelExporter::TextureRelativePath(level_->keptSlot));
-        co_await WaitUntil([texture] { return std::filesystem::exists(texture); }, 600, nullptr);
+        // Named, not a temporary in the co_await: GCC 12 destroys a temporary
+        // holding a captured string twice there.
+        std::function<bool()> written = [&texture] { return std::filesystem::exists(texture); };
+        co_await WaitUntil(written, 600, nullptr);
     }
 }
 
