@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# AddressSanitizer + UndefinedBehaviorSanitizer: builds into build-asan, runs
-# the whole test suite and two bot levels. Any report fails the run.
+# AddressSanitizer + UndefinedBehaviorSanitizer (and LeakSanitizer): builds
+# with clang into build-san (ASAN_BUILD_DIR), the same build the mesh reader
+# fuzzer then runs from, and runs the whole test suite and two bot levels
+# (SANITIZE_LEVELS). Any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-BUILD_DIR=${ASAN_BUILD_DIR:-build-asan}
+BUILD_DIR=${ASAN_BUILD_DIR:-build-san}
 JOBS=${JOBS:-$(nproc)}
-BUILD_DIR=$BUILD_DIR bash scripts/build.sh -DSPINDLE_SANITIZE=ON -DSPINDLE_BUILD_BENCH=OFF
-# Leak checking stays off: Mesa and SDL keep allocations for the life of the
-# process, and the full unwinding needed to suppress them is far too slow here.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=0}
-export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 900
+CC=clang CXX=clang++ BUILD_DIR=$BUILD_DIR bash scripts/build.sh -DSPINDLE_SANITIZE=ON -DSPINDLE_FUZZ=ON \
+  -DSPINDLE_BUILD_TESTS=ON -DSPINDLE_BUILD_BENCH=OFF
+bash scripts/with-sanitizers.sh ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 900
+levels=${SANITIZE_LEVELS:-2}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-"$BUILD_DIR"/spindle --headless --autoplay "${SANITIZE_LEVELS:-2}" --seed 1 --data-dir "$data" > "$data/levels.jsonl"
-python3 scripts/check-autoplay.py "$data/levels.jsonl" --levels "${SANITIZE_LEVELS:-2}" --min-good 0
-echo "sanitize: tests and ${SANITIZE_LEVELS:-2} bot levels clean"
+# A small window: the same game, fewer pixels for the software rasteriser.
+bash scripts/with-sanitizers.sh "$BUILD_DIR"/spindle --headless --autoplay "$levels" --seed 1 --width 360 --height 640 \
+  --data-dir "$data" > "$data/levels.jsonl"
+"$BUILD_DIR"/check_autoplay "$data/levels.jsonl" --levels "$levels" --min-good 0 --data-dir "$data"
+echo "sanitize: tests and $levels bot levels clean"

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, checks formatting, builds, runs every test, then
-# the headless smoke run. Any failure fails the script.
+# Installs what is missing, checks formatting, builds, runs every test, the
+# headless smoke run and three levels of the player bot; then the sanitizer
+# build (clang) runs the tests and two bot levels with no report, and the
+# mesh reader fuzzer from that same build. Any failure fails the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -17,14 +19,14 @@ echo "smoke: ok"
 
 echo "bot: three levels"
 bot_dir=$(mktemp -d)
-./build/spindle --headless --autoplay 3 --seed 1 --data-dir "$bot_dir" --screenshot-dir "$bot_dir/shots" \
-  > "$bot_dir/levels.jsonl"
-python3 scripts/check-autoplay.py "$bot_dir/levels.jsonl" --levels 3 --data-dir "$bot_dir" \
-  --check-kept ./build/check_kept
+# A small window: the same game, fewer pixels for the software rasteriser.
+./build/spindle --headless --autoplay 3 --seed 1 --width 360 --height 640 --data-dir "$bot_dir" \
+  --screenshot-dir "$bot_dir/shots" > "$bot_dir/levels.jsonl"
+./build/check_autoplay "$bot_dir/levels.jsonl" --levels 3 --min-good 2 --data-dir "$bot_dir"
 test -s "$bot_dir/shots/level01_1_turning.png"
 
 echo "sanitize: tests and bot under AddressSanitizer and UBSan"
-bash scripts/sanitize.sh
+ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-build-san} bash scripts/sanitize.sh
 
 echo "fuzz: mesh reader"
-FUZZ_SECONDS=${FUZZ_SECONDS:-20} bash scripts/fuzz-smoke.sh
+BUILD_DIR=${ASAN_BUILD_DIR:-build-san} FUZZ_SECONDS=${FUZZ_SECONDS:-20} bash scripts/fuzz-smoke.sh

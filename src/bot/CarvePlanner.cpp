@@ -12,6 +12,9 @@ constexpr float kHigh = 1e9f;
 constexpr float kLow = -1e9f;
 // The drag lets the outline's top rise 0.001 above the axis; stay just under it.
 constexpr float kCeilingAboveAxis = 0.0005f;
+// How far below an already cut stretch the tool passes, so it is out of
+// contact (and its tighter speed limit) there.
+constexpr float kClearDrop = 0.06f;
 }  // namespace
 
 CarvePlanner::CarvePlanner(std::vector<Vector2> outline, std::vector<Vector2> contour, float axisY)
@@ -104,6 +107,10 @@ void CarvePlanner::Pass(float x0, float x1, float capY, float prevCapY, float ma
         const size_t hi = std::min(pts.size() - 1, i + static_cast<size_t>(reach));
         for (size_t j = lo; j <= hi; ++j) careful[j] = true;
     }
+    // Elsewhere the last pass has cut it all: the tool drops clear of the
+    // surface, where it is free to move fast.
+    for (size_t i = 0; i < pts.size(); ++i)
+        if (!careful[i]) pts[i].y -= kClearDrop;
     out.push_back({pts[0], fastStep, false});
     Vector2 prevDir(0, 0);
     for (size_t i = 1; i < pts.size(); ++i) {

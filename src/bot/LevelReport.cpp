@@ -55,9 +55,11 @@ std::string LevelReport::ToJsonLine() const {
     j["offer"] = offer;
     j["accuracy"] = accuracy;
     j["accuracy_percent"] = accuracyPercent;
+    j["accuracy_by_stage"] = {{"turning", accuracyTurned}, {"grinding", accuracySanded}};
     j["action"] = action;
     j["replays"] = replays;
     j["repaired"] = repaired;
+    j["sanding_undone"] = sandingUndone;
     j["chisels"] = chisels;
     j["colours"] = colours;
     j["markers"] = markers;

@@ -25,9 +25,12 @@ struct LevelReport {
     int offer = 0;       // coins the order pays in full
     float accuracy = 0;  // 0..1 as the game computed it
     int accuracyPercent = 0;
+    // The piece against the order as each working stage left it.
+    float accuracyTurned = 0, accuracySanded = 0;
     std::string action;  // "claim", "claimx3", "keep" or "next"
     int replays = 0;
     bool repaired = false;
+    bool sandingUndone = false;        // the grinding stage was replayed to undo the sanding
     std::vector<std::string> chisels;  // in the order they were used
     std::vector<std::string> colours, markers;
     int coinsBefore = 0, coinsAfter = 0;

@@ -192,6 +192,24 @@ engine::Routine PlayerBot::TapSelectable(engine::Ref<engine::Selectable> target,
     co_await engine::NextFrame();
 }
 
+engine::Routine PlayerBot::TapUntil(engine::Ref<engine::GameObject> target, std::function<bool()> pred, int tries,
+                                    bool* met) {
+    bool done = pred();
+    for (int attempt = 0; attempt < tries && !done && target; ++attempt) {
+        bool tapped = false;
+        co_await Tap(target, 300, &tapped);
+        if (!tapped) break;
+        // A rewarded advert starts (its overlay is dismissed once it lets
+        // go), or none was ready and nothing happens.
+        bool started = false;
+        co_await WaitUntil([&] { return pred() || ScreenTargets::OverlayCloseButton() != nullptr; }, ADVERT_START,
+                           &started);
+        if (started) co_await WaitUntil(pred, REWARD_PATIENCE, &done);
+        if (!done) co_await Wait(RETRY_PAUSE);
+    }
+    if (met) *met = done;
+}
+
 // ---- The run, level by level -----------------------------------------------
 
 engine::Routine PlayerBot::Script() {

@@ -49,6 +49,10 @@ public:
     static constexpr int EXIT_OK = 0;
     static constexpr int EXIT_LEVEL_UNFINISHED = 3;
     static constexpr int EXIT_NO_PLAY_SCENE = 4;
+    // Frames a rewarded advert may take to pay out, and the pause before a tap is tried again.
+    static constexpr int REWARD_PATIENCE = 900;
+    static constexpr int ADVERT_START = 30;  // frames for an advert (or its reward) to show up
+    static constexpr int RETRY_PAUSE = 60;
 
     void Configure(const BotOptions& options) { options_ = options; }
     bool Done() const { return done_; }
@@ -87,6 +91,9 @@ private:
     // lifts over it; false when it never could within `patience` frames.
     engine::Routine Tap(engine::Ref<engine::GameObject> target, int patience, bool* tapped);
     engine::Routine TapSelectable(engine::Ref<engine::Selectable> target, int patience, bool* tapped);
+    // Taps `target` until `pred` holds: a tap that asks for a rewarded advert
+    // does nothing while none is ready, so it is tried again after a pause.
+    engine::Routine TapUntil(engine::Ref<engine::GameObject> target, std::function<bool()> pred, int tries, bool* met);
     // Waits `frames` frames, dealing with any full-screen advert meanwhile.
     engine::Routine Wait(int frames);
     // Waits until `pred` holds (checked each frame after adverts are dealt with).

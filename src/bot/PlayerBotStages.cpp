@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "lathe/AccuracyEvaluator.h"
 #include "lathe/ChiselShape.h"
 #include "lathe/ChiselTable.h"
 #include "lathe/PatternShape.h"
@@ -45,8 +46,15 @@ constexpr const char* kFinishingChisel = "Parting tool";
 // touches it on purpose, and the repair then puts it back.
 constexpr float kRepairPassMargin = -0.003f;
 constexpr float kFinishingStep = 0.01f;
-// Frames an advert for a locked chisel may take to pay out.
-constexpr int kUnlockPatience = 1200;
+
+// The sponge's gentle pass: speed along the piece, how far it keeps clear of
+// the wood, how far it presses in and for how many frames per way.
+constexpr float SAND_SPEED = 0.04f;
+constexpr float SAND_CLEARANCE = 0.03f;
+constexpr float SAND_PRESS = 0.004f;
+constexpr int SAND_PRESS_FRAMES = 6;
+// Accuracy lost to sanding beyond which the bot replays the stage.
+constexpr float SAND_UNDO_LOSS = 0.05f;
 
 struct Wood {
     float left = 0, right = 0, bottom = 0, axis = 0;
@@ -64,6 +72,23 @@ Wood WoodOf(const TurningController& work) {
     }
     w.bottom = w.axis - radius;
     return w;
+}
+
+// The largest radius of the profile over [x0, x1].
+float LargestRadius(const TurningController& work, float x0, float x1) {
+    const float axis = work.transform()->Position().y;
+    const auto& e = work.Edge();
+    float best = 0;
+    for (size_t i = 0; i + 1 < e.size(); ++i) {
+        const Vector2 a = e[i], b = e[i + 1];
+        const float lo = std::max(std::min(a.x, b.x), x0), hi = std::min(std::max(a.x, b.x), x1);
+        if (lo > hi) continue;
+        auto at = [&](float x) {
+            return std::fabs(b.x - a.x) < 1e-7f ? std::max(a.y, b.y) : a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x);
+        };
+        best = std::max({best, at(lo) - axis, at(hi) - axis});
+    }
+    return best;
 }
 
 std::vector<Vector2> ContourOf(const PatternShape& pattern) {
@@ -163,6 +188,7 @@ engine::Routine PlayerBot::Turning(int index) {
             co_await TakeRepair();
         }
     }
+    level_->accuracyTurned = AccuracyEvaluator::CalculateAccuracy(Workpiece());
     Screenshot("turning");
     bool tapped = false;
     if (UIManager* ui = UIManager::Instance()) co_await TapSelectable(ui->nextStateButton, 600, &tapped);
@@ -204,17 +230,9 @@ engine::Routine PlayerBot::PickChisel(int chiselIndex, bool mayUnlock) {
     if (current() == info->name) co_return;
     engine::Ref<ItemChisel> button = ChiselButton(chiselIndex);
     if (!button || (!button->isFreeChisel && !mayUnlock)) co_return;
-    // A locked chisel plays a rewarded advert first; without one on offer the
-    // tap does nothing, so it is tried twice.
-    for (int attempt = 0; attempt < 2 && button && current() != info->name; ++attempt) {
-        bool tapped = false;
-        co_await Tap(engine::Ref<engine::GameObject>(button->gameObject()), 300, &tapped);
-        if (!tapped) co_return;
-        bool met = false;
-        co_await WaitUntil([&] { return current() == info->name; },
-                           button && button->isFreeChisel ? 120 : kUnlockPatience, &met);
-        if (!met && button && !button->isFreeChisel) co_await Wait(120);
-    }
+    // A locked chisel plays a rewarded advert first.
+    co_await TapUntil(
+        engine::Ref<engine::GameObject>(button->gameObject()), [&] { return current() == info->name; }, 3, nullptr);
     if (current() == info->name) level_->chisels.push_back(info->name);
 }
 
@@ -222,15 +240,13 @@ engine::Routine PlayerBot::TakeRepair() {
     UIManager* ui = UIManager::Instance();
     if (!ui || !ui->RepairButtonShown()) co_return;
     const double before = ProfileArea(Workpiece());
-    bool tapped = false;
-    co_await TapSelectable(engine::Ref<engine::Selectable>(ui->repairPatternAdsBtn.Get()), 120, &tapped);
-    if (!tapped) co_return;
-    co_await WaitUntil(
+    co_await TapUntil(
+        engine::Ref<engine::GameObject>(ui->repairPatternAdsBtn->gameObject()),
         [] {
             UIManager* u = UIManager::Instance();
             return !u || !u->RepairButtonShown();
         },
-        kUnlockPatience, nullptr);
+        3, nullptr);
     level_->repaired = ProfileArea(Workpiece()) > before;
 }
 
@@ -254,7 +270,21 @@ engine::Routine PlayerBot::Grinding(int index) {
         co_await SetSpongeSize(0.3f);
         co_await SetSpongeSize(0.0f);
     }
+    const float turned = AccuracyEvaluator::CalculateAccuracy(Workpiece());
     co_await Sand();
+    level_->accuracySanded = AccuracyEvaluator::CalculateAccuracy(Workpiece());
+    // Sanding smooths the whole profile and can take detail off with it; a
+    // player who sees the shape spoilt replays the stage (a rewarded advert)
+    // to get the turned piece back.
+    if (level_->accuracySanded < turned - SAND_UNDO_LOSS)
+        if (UIManager* ui = UIManager::Instance()) {
+            bool restored = false;
+            co_await TapUntil(
+                engine::Ref<engine::GameObject>(ui->resetStateButton->gameObject()),
+                [this, turned] { return AccuracyEvaluator::CalculateAccuracy(Workpiece()) >= turned; }, 3, &restored);
+            level_->sandingUndone = restored;
+            level_->accuracySanded = AccuracyEvaluator::CalculateAccuracy(Workpiece());
+        }
     Screenshot("grinding");
     bool tapped = false;
     if (UIManager* ui = UIManager::Instance()) co_await TapSelectable(ui->nextStateButton, 600, &tapped);
@@ -322,13 +352,21 @@ engine::Routine PlayerBot::Sand() {
         slide(way / static_cast<float>(moves));
         co_await engine::NextFrame();
     }
-    // One light pass along the piece and back, pressing up into the wood.
+    // Along the piece and back just clear of the wood, pressing up into it
+    // for a few frames in the middle of each way: every frame of contact
+    // takes a strip off the largest radius under the sponge, so a light touch
+    // smooths the surface without eating into the shape.
     const float run = std::max(0.0f, wood.right - wood.left - 2 * halfWidth);
-    const int frames = std::max(1, static_cast<int>(run / 0.05f));
-    for (int leg = 0; leg < 2 && sponge; ++leg) {
-        const float dx = (leg == 0 ? run : -run) / static_cast<float>(frames);
-        for (int i = 0; i < frames && sponge; ++i) {
-            slide({dx, 0.0035f});
+    const int frames = std::max(1, static_cast<int>(run / SAND_SPEED));
+    for (int leg = 0; leg < 2 && sponge && work->Polygon(); ++leg) {
+        for (int i = 1; i <= frames && sponge && work->Polygon(); ++i) {
+            const float t = static_cast<float>(i) / static_cast<float>(frames);
+            const float x = leg == 0 ? start.x + run * t : start.x + run * (1 - t);
+            const bool press = std::abs(i - frames / 2) < SAND_PRESS_FRAMES / 2;
+            const float deepest = wood.axis - LargestRadius(*work, x - halfWidth, x + halfWidth);
+            const float topY = press ? deepest + SAND_PRESS : deepest - SAND_CLEARANCE;
+            const Vector3 now = sponge->transform()->Position();
+            slide(Vector2(x, topY - top) - Vector2(now.x, now.y));
             co_await engine::NextFrame();
         }
     }

@@ -28,6 +28,7 @@
 #include "lathe/ChiselTable.h"
 #include "lathe/PatternController.h"
 #include "lathe/PatternShape.h"
+#include "lathe/SpongeInfo.h"
 #include "lathe/TurningController.h"
 #include "lathe/TurningMeshBuilder.h"
 #include "lathe/TurningMeshProjectionBuilder.h"
@@ -208,7 +209,10 @@ World BuildWorld() {
     w.chiselSpawn = GameObject::Create("ChiselSpawn", root)->transform();
     w.chiselSpawn->SetLocalPosition({0.75f, -ws.height - 1.55f, 0});
     w.spongeSpawn = GameObject::Create("SpongeSpawn", root)->transform();
-    w.spongeSpawn->SetLocalPosition({0, -ws.height - 0.45f, 0});
+    // The sponge's outline is centred on its position: its top (the grit face)
+    // waits 0.45 below the blank, clear of the wood, so nothing is sanded
+    // before the player moves it.
+    w.spongeSpawn->SetLocalPosition({0, -ws.height - 0.45f - 0.5f * SpongeInfo::HEIGHT_IN_WORLD_SPACE, 0});
     w.markerSpawn = GameObject::Create("MarkerSpawn", root)->transform();
     w.markerSpawn->SetLocalPosition({1.1f, -ws.height - 2.3f, -1.2f});
 

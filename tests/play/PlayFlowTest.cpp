@@ -167,6 +167,25 @@ TEST_F(PlayFlowTest, GrindingReportsTurningTimeAndReplayRestoresTheTurnedProfile
     EXPECT_FLOAT_EQ(grinding->spongeObj->transform()->LocalScale().x, 1.0f);
 }
 
+// Sanding touches the whole profile (it is simplified after every cut), so a
+// sponge that arrived in the wood would spoil the turned piece untouched.
+TEST_F(PlayFlowTest, TheSpongeArrivesClearOfTheWoodAndSandsNothingUntilMoved) {
+    LoadPlay(0);
+    const GridPath bite{{-800, -2400}, {-800, -5000}, {300, -5000}, {300, -2400}};
+    ASSERT_TRUE(Wood()->Clip(bite));
+    const GridPath turned = *Wood()->Polygon();
+    Next();
+    Tick(60);
+    auto* grinding = Gm()->CurrentAs<GrindingState>();
+    ASSERT_NE(grinding, nullptr);
+    ASSERT_NE(grinding->spongeObj.Get(), nullptr);
+    EXPECT_EQ(*Wood()->Polygon(), turned);
+    const auto* shape = grinding->spongeObj->GetComponent<ChiselShape>();
+    float top = -1e9f;
+    for (const auto& p : shape->points) top = std::max(top, p.y + shape->offset.y);
+    EXPECT_LT(grinding->spongeObj->transform()->Position().y + top, -Wood()->height);
+}
+
 TEST_F(PlayFlowTest, SpongeSliderScalesWidthButNeverTheOutlineHeight) {
     LoadPlay(0);
     Next();
