@@ -21,11 +21,22 @@
 #include "play/EvaluatingState.h"
 #include "play/GameManager.h"
 #include "play/GrindingState.h"
+#include "play/FullCollectionPanel.h"
+#include "play/RatingPromptPanel.h"
 #include "play/TurningState.h"
+#include "services/AdOverlay.h"
 
 namespace spindle::bot {
 
 namespace {
+
+// A panel of that kind that is on screen, or null.
+template <typename T>
+T* FindShown() {
+    for (T* p : engine::GameObject::FindObjectsOfType<T>())
+        if (p->gameObject()->ActiveInHierarchy() && p->Showing()) return p;
+    return nullptr;
+}
 
 // Offers of the order panel: three normal customers and one best order.
 constexpr int kNormalOffers[] = {100, 150, 200};
@@ -123,29 +134,46 @@ void PlayerBot::AfterRender(int width, int height) {
 
 // ---- Gestures and waiting -------------------------------------------------
 
-engine::Routine PlayerBot::DismissAdvert() {
-    for (int n = 0; n < options_.frameBudget; ++n) {
-        engine::Button* close = ScreenTargets::OverlayCloseButton();
-        if (!close) co_return;
-        if (const auto at = ScreenTargets::TapPoint(close)) {
-            finger_.Press(*at);
-            co_await engine::NextFrame();
-            finger_.Release();
-        }
+bool PlayerBot::OverlayUp() const {
+    if (AdOverlay* ad = AdOverlay::Instance(); ad && ad->Showing()) return true;
+    for (const ShowHidable* panel : {static_cast<const ShowHidable*>(FindShown<RatingPromptPanel>()),
+                                     static_cast<const ShowHidable*>(FindShown<FullCollectionPanel>())})
+        if (panel) return true;
+    return ScreenTargets::OverlayCloseButton() != nullptr;
+}
+
+engine::Button* PlayerBot::OverlayButton() {
+    // An advert's close button shows once its countdown is over.
+    if (AdOverlay* ad = AdOverlay::Instance(); ad && ad->Showing()) return ad->CloseButton();
+    // The rating prompt: five stars as it stands, sent now and then, else not now.
+    if (RatingPromptPanel* rating = FindShown<RatingPromptPanel>())
+        return (level_ && level_->level % 2 == 1 ? rating->submitBtn : rating->notNowBtn).Get();
+    if (FullCollectionPanel* full = FindShown<FullCollectionPanel>()) return full->okBtn.Get();
+    return ScreenTargets::OverlayCloseButton();
+}
+
+engine::Routine PlayerBot::DismissOverlay() {
+    for (int n = 0; n < options_.frameBudget && OverlayUp(); ++n) {
+        if (engine::Button* button = OverlayButton())
+            if (const auto at = ScreenTargets::TapPoint(button)) {
+                finger_.Press(*at);
+                co_await engine::NextFrame();
+                finger_.Release();
+            }
         co_await engine::NextFrame();
     }
 }
 
 engine::Routine PlayerBot::Wait(int frames) {
     for (int n = 0; n < frames; ++n) {
-        if (ScreenTargets::OverlayCloseButton()) co_await DismissAdvert();
+        if (OverlayUp()) co_await DismissOverlay();
         co_await engine::NextFrame();
     }
 }
 
 engine::Routine PlayerBot::WaitUntil(std::function<bool()> pred, int patience, bool* met) {
     for (int n = 0;; ++n) {
-        if (ScreenTargets::OverlayCloseButton()) co_await DismissAdvert();
+        if (OverlayUp()) co_await DismissOverlay();
         if (pred()) {
             if (met) *met = true;
             co_return;
@@ -202,8 +230,7 @@ engine::Routine PlayerBot::TapUntil(engine::Ref<engine::GameObject> target, std:
         // A rewarded advert starts (its overlay is dismissed once it lets
         // go), or none was ready and nothing happens.
         bool started = false;
-        co_await WaitUntil([&] { return pred() || ScreenTargets::OverlayCloseButton() != nullptr; }, ADVERT_START,
-                           &started);
+        co_await WaitUntil([&] { return pred() || OverlayUp(); }, ADVERT_START, &started);
         if (started) co_await WaitUntil(pred, REWARD_PATIENCE, &done);
         if (!done) co_await Wait(RETRY_PAUSE);
     }
@@ -296,7 +323,7 @@ engine::Routine PlayerBot::LeaveLevel() {
             GameManager* gm = Game();
             return sceneLoads_ > loads || !gm || gm->CurrentAs<TurningState>();
         },
-        120, nullptr);
+        LEAVE_PATIENCE, nullptr);
     if (level_->keptSlot >= 0) {
         const std::string texture = ModelExporter::FullPath(ModelExporter::TextureRelativePath(level_->keptSlot));
         // Named, not a temporary in the co_await: GCC 12 destroys a temporary

@@ -22,6 +22,7 @@
 #include "engine/core/SceneManager.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Selectable;
 }  // namespace engine
@@ -51,7 +52,8 @@ public:
     static constexpr int EXIT_NO_PLAY_SCENE = 4;
     // Frames a rewarded advert may take to pay out, and the pause before a tap is tried again.
     static constexpr int REWARD_PATIENCE = 900;
-    static constexpr int ADVERT_START = 30;  // frames for an advert (or its reward) to show up
+    static constexpr int LEAVE_PATIENCE = 900;  // frames for the results to move on (coins fly first)
+    static constexpr int ADVERT_START = 30;     // frames for an advert (or its reward) to show up
     static constexpr int RETRY_PAUSE = 60;
 
     void Configure(const BotOptions& options) { options_ = options; }
@@ -98,8 +100,13 @@ private:
     engine::Routine Wait(int frames);
     // Waits until `pred` holds (checked each frame after adverts are dealt with).
     engine::Routine WaitUntil(std::function<bool()> pred, int patience, bool* met);
-    // A full-screen advert is up: waits for its close button and taps it.
-    engine::Routine DismissAdvert();
+    // A screen over the game that wants a tap before play goes on: an
+    // advert (its close button once the countdown is over), the rating
+    // prompt, the full-shelves notice.
+    bool OverlayUp() const;
+    engine::Button* OverlayButton();
+    // Deals with such a screen until it is gone.
+    engine::Routine DismissOverlay();
 
     // Where the bot is, for the frame counts.
     std::string StageName() const;

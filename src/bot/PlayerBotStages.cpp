@@ -131,23 +131,6 @@ std::vector<PaintingToolItem*> PaintItems(PaintingToolItem::Kind kind) {
     return out;
 }
 
-// The results panel's buttons, whichever panel the scene has.
-template <typename P>
-engine::Button* PanelButton(P& panel, const char* which) {
-    const std::string w = which;
-    if constexpr (requires { panel.claimBtn; }) {
-        if (w == "claim") return panel.claimBtn.Get();
-        if (w == "claimx3") return panel.rewardX3Btn.Get();
-        if (w == "keep") return panel.keepBtn.Get();
-        if (w == "next") return panel.nextBtn.Get();
-        if (w == "replay") return panel.resetBtn.Get();
-    } else {
-        if (w == "next") return panel.nextButton.Get();
-        if (w == "replay") return panel.replayButton.Get();
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 // ---- Turning -----------------------------------------------------------------
@@ -471,79 +454,95 @@ engine::Routine PlayerBot::Results(int index, bool& replayed) {
     };
     auto panel = [] {
         UIManager* ui = UIManager::Instance();
-        return ui ? ui->evaluatingPanel.Get() : nullptr;
+        EvaluatingPanel* p = ui ? ui->evaluatingPanel.Get() : nullptr;
+        return p && p->gameObject()->ActiveInHierarchy() ? p : nullptr;
     };
-    // Ready once the verdict is in and its buttons answer.
+    auto tappable = [](const engine::Ref<engine::Button>& b) { return ScreenTargets::TapPoint(b.Get()).has_value(); };
+    // Ready once the verdict is in, the count-up is over and its buttons answer.
     co_await WaitUntil(
         [&] {
             EvaluatingPanel* p = panel();
-            engine::Button* next = p ? PanelButton(*p, "next") : nullptr;
-            return evaluating() && p && p->gameObject()->ActiveInHierarchy() && next && next->IsInteractable() &&
-                   ScreenTargets::TapPoint(next).has_value();
+            if (!evaluating() || !p || !tappable(p->nextBtn)) return false;
+            return !(p->winPanel && p->winPanel->ActiveInHierarchy()) || tappable(p->claimBtn);
         },
         -1, nullptr);
-    // The claim buttons light up after the count-up.
-    co_await Wait(90);
+    EvaluatingPanel* p = panel();
+    if (!p) co_return;
     if (EvaluatingState* e = evaluating()) {
         level_->accuracy = e->Accuracy();
         level_->accuracyPercent = Utility::AccuracyPercent(e->Accuracy());
     }
     Screenshot("results");
-    EvaluatingPanel* p = panel();
-    if (!p) co_return;
     ResultsAction action = ActionFor(index);
     if (action == ResultsAction::Replay && level_->replays > 0) action = ResultsAction::Claim;
-    const bool won = level_->accuracyPercent > Utility::ThresholdAccuracyInPercent;
-    auto tap = [&](const char* which, bool* ok) {
-        return TapSelectable(engine::Ref<engine::Selectable>(PanelButton(*p, which)), 300, ok);
+    const bool won = p->winPanel && p->winPanel->ActiveInHierarchy();
+    const engine::Ref<EvaluatingPanel> ref(p);
+    auto go = [&](const engine::Ref<engine::Button>& b) {
+        return engine::Ref<engine::GameObject>(b ? b->gameObject() : nullptr);
     };
-    bool ok = false;
+    bool done = false;
     if (action == ResultsAction::Replay) {
-        co_await tap("replay", &ok);
-        if (ok) {
+        co_await TapUntil(
+            go(p->resetBtn),
+            [this] {
+                GameManager* gm = Game();
+                return gm && gm->CurrentAs<TurningState>();
+            },
+            3, &done);
+        if (done) {
             replayed = true;
-            co_await WaitUntil(
-                [this] {
-                    GameManager* gm = Game();
-                    return gm && gm->CurrentAs<TurningState>();
-                },
-                -1, nullptr);
             co_return;
         }
     }
-    if (won && action == ResultsAction::ClaimX3 && PanelButton(*p, "claimx3")) {
-        const int coins = PrefManager::Coin();
-        co_await tap("claimx3", &ok);
-        if (ok) co_await WaitUntil([coins] { return PrefManager::Coin() != coins; }, 1200, &ok);
-        if (ok) {
+    const int coins = PrefManager::Coin();
+    if (won && action == ResultsAction::ClaimX3) {
+        co_await TapUntil(
+            go(p->rewardX3Btn), [ref] { return !ref || ref->Settled(); }, 3, &done);
+        if (done) {
             level_->action = "claimx3";
             co_return;
         }
     }
-    if (won && action == ResultsAction::Keep && PanelButton(*p, "keep")) {
-        // "Next" on a win opens the keep page.
-        co_await tap("next", &ok);
+    if (won && action == ResultsAction::Keep) {
+        // On a win, "no thanks" leads to the keep page first.
         const int kept = PrefManager::KeptItemsCount();
-        if (ok) co_await tap("keep", &ok);
-        if (ok) co_await WaitUntil([kept] { return PrefManager::KeptItemsCount() != kept; }, 1200, &ok);
-        if (ok) {
+        co_await TapUntil(
+            go(p->nextBtn),
+            [ref] { return !ref || (ref->addCollectionPanel && ref->addCollectionPanel->ActiveInHierarchy()); }, 2,
+            &done);
+        if (done)
+            co_await TapUntil(
+                go(p->keepBtn), [kept] { return PrefManager::KeptItemsCount() != kept; }, 3, &done);
+        if (done) {
             level_->action = "keep";
             level_->keptSlot = PrefManager::CurKeptObjIndex();
             co_return;
         }
-        co_await tap("next", &ok);
-        level_->action = "next";
-        co_return;
     }
-    if (won && PanelButton(*p, "claim")) {
-        co_await tap("claim", &ok);
-        if (ok) {
+    if (won && !(ref && ref->Settled())) {
+        if (ref && ref->addCollectionPanel && ref->addCollectionPanel->ActiveInHierarchy()) {
+            co_await TapUntil(
+                go(p->nextBtn), [ref] { return !ref || ref->Settled(); }, 3, &done);
+            level_->action = "next";
+            co_return;
+        }
+        co_await TapUntil(
+            go(p->claimBtn), [ref] { return !ref || ref->Settled(); }, 3, &done);
+        if (done) {
             level_->action = "claim";
             co_return;
         }
     }
-    co_await tap("next", &ok);
-    level_->action = "next";
+    // A lost level (or anything left over) goes on without coins.
+    if (!(ref && ref->Settled())) {
+        co_await TapUntil(
+            go(p->nextBtn), [ref] { return !ref || ref->Settled(); }, 3, &done);
+        // A win's first "no thanks" opens the keep page; the second goes on.
+        if (!done && ref && ref->addCollectionPanel && ref->addCollectionPanel->ActiveInHierarchy())
+            co_await TapUntil(
+                go(p->nextBtn), [ref] { return !ref || ref->Settled(); }, 3, &done);
+    }
+    level_->action = PrefManager::Coin() != coins ? "claim" : "next";
 }
 
 }  // namespace spindle::bot
