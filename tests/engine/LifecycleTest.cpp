@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -23,8 +24,11 @@ public:
     }
     void LateUpdate() override { g_log.push_back(tag_ + ":LateUpdate"); }
     void OnDisable() override { g_log.push_back(tag_ + ":OnDisable"); }
-    void OnDestroy() override { g_log.push_back(tag_ + ":OnDestroy"); }
-    std::function<void()> onUpdate;
+    void OnDestroy() override {
+        g_log.push_back(tag_ + ":OnDestroy");
+        if (onDestroy) onDestroy();
+    }
+    std::function<void()> onUpdate, onDestroy;
 
 private:
     std::string tag_;
@@ -166,6 +170,30 @@ TEST_F(LifecycleTest, SceneLoadIsDeferredAndKeepsDontDestroyOnLoad) {
     EXPECT_EQ(SceneManager::GetActiveScene().name, "Two");
     EXPECT_EQ(builds, 2);
     EXPECT_FALSE(SceneManager::LoadScene("Nowhere"));
+}
+
+// A scene change destroys every object at once. A component that destroys a
+// sibling as it goes (in OnDestroy) must not leave that sibling queued after
+// the object has taken it away (the sanitizer build catches the reuse).
+TEST_F(LifecycleTest, ASiblingDestroyedDuringASceneChangeGoesWithItsObject) {
+    SceneManager::Register("One", 0, [] {
+        auto* go = GameObject::Create("one");
+        auto* first = go->AddComponent<Probe>("first");
+        Ref<Probe> second(go->AddComponent<Probe>("second"));
+        first->onDestroy = [second] {
+            if (second) Destroy(second.Get());
+        };
+    });
+    SceneManager::Register("Two", 1, [] {});
+    ASSERT_TRUE(SceneManager::LoadScene("One"));
+    Tick();
+    Take();
+    ASSERT_TRUE(SceneManager::LoadScene("Two"));
+    Tick();
+    const auto log = Take();
+    EXPECT_EQ(std::count(log.begin(), log.end(), "first:OnDestroy"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "second:OnDestroy"), 1);
+    EXPECT_EQ(GameObject::Find("one"), nullptr);
 }
 
 }  // namespace

@@ -119,7 +119,12 @@ void World::DestroyNow(GameObject* go) {
         EndComponent(go->components_[i].get());
     }
     go->transform()->DetachFromParent();
-    for (auto& c : go->components_) Unlist(c.get());
+    for (auto& c : go->components_) {
+        Unlist(c.get());
+        // An OnDestroy above may have queued one of these; it goes with its object.
+        s.componentQueue.erase(std::remove(s.componentQueue.begin(), s.componentQueue.end(), c.get()),
+                               s.componentQueue.end());
+    }
     s.objects.erase(std::remove(s.objects.begin(), s.objects.end(), go), s.objects.end());
     s.destroyQueue.erase(std::remove(s.destroyQueue.begin(), s.destroyQueue.end(), go), s.destroyQueue.end());
     auto it = std::find_if(s.owned.begin(), s.owned.end(), [&](auto& p) { return p.get() == go; });
