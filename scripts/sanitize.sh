@@ -13,8 +13,9 @@ bash scripts/with-sanitizers.sh ctest --test-dir "$BUILD_DIR" --output-on-failur
 levels=${SANITIZE_LEVELS:-2}
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
-# A small window: the same game, fewer pixels for the software rasteriser.
+# A small window and one-second adverts: the same game, less to draw and wait for.
 bash scripts/with-sanitizers.sh "$BUILD_DIR"/spindle --headless --autoplay "$levels" --seed 1 --width 360 --height 640 \
+  --ads reward=1,inter=1 \
   --data-dir "$data" > "$data/levels.jsonl"
 "$BUILD_DIR"/check_autoplay "$data/levels.jsonl" --levels "$levels" --min-good 0 --data-dir "$data"
 echo "sanitize: tests and $levels bot levels clean"

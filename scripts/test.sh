@@ -19,8 +19,8 @@ echo "smoke: ok"
 
 echo "bot: three levels"
 bot_dir=$(mktemp -d)
-# A small window: the same game, fewer pixels for the software rasteriser.
-./build/spindle --headless --autoplay 3 --seed 1 --width 360 --height 640 --data-dir "$bot_dir" \
+# A small window and one-second adverts: the same game, less to draw and wait for.
+./build/spindle --headless --autoplay 3 --seed 1 --width 360 --height 640 --ads reward=1,inter=1 --data-dir "$bot_dir" \
   --screenshot-dir "$bot_dir/shots" > "$bot_dir/levels.jsonl"
 ./build/check_autoplay "$bot_dir/levels.jsonl" --levels 3 --min-good 2 --data-dir "$bot_dir"
 test -s "$bot_dir/shots/level01_1_turning.png"

@@ -53,6 +53,8 @@ constexpr float SAND_SPEED = 0.04f;
 constexpr float SAND_CLEARANCE = 0.03f;
 constexpr float SAND_PRESS = 0.004f;
 constexpr int SAND_PRESS_FRAMES = 6;
+// Frames of one painted stroke (a zigzag of the marker's tip over the piece).
+constexpr int STROKE_FRAMES = 60;
 // Accuracy lost to sanding beyond which the bot replays the stage.
 constexpr float SAND_UNDO_LOSS = 0.05f;
 
@@ -424,7 +426,7 @@ engine::Routine PlayerBot::Stroke(int index, int strokeNumber) {
     const float radius = wood.axis - wood.bottom;
     const float band = radius * (0.15f + 0.2f * static_cast<float>((index + strokeNumber) % 3));
     const float x0 = wood.left + 0.15f, x1 = wood.right - 0.15f;
-    const int frames = 90;
+    const int frames = STROKE_FRAMES;
     bool pressed = false;
     for (int i = 0; i <= frames && Game() && Game()->CurrentAs<ColorPaintingState>(); ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(frames);
