@@ -187,31 +187,24 @@ engine::Routine PlayerBot::WaitUntil(std::function<bool()> pred, int patience, b
 }
 
 engine::Routine PlayerBot::Tap(engine::Ref<engine::GameObject> target, int patience, bool* tapped) {
-    std::optional<engine::Vector2> at;
-    bool ready = false;
-    co_await WaitUntil(
-        [&] {
-            at = ScreenTargets::TapPoint(target.Get());
-            return at.has_value();
-        },
-        patience, &ready);
-    if (tapped) *tapped = ready;
-    if (!ready) co_return;
-    finger_.Press(*at);
-    co_await engine::NextFrame();
-    finger_.Release();
-    co_await engine::NextFrame();
+    std::function<std::optional<engine::Vector2>()> locate = [target] { return ScreenTargets::TapPoint(target.Get()); };
+    co_await TapWhenReady(locate, patience, tapped);
 }
 
 engine::Routine PlayerBot::TapSelectable(engine::Ref<engine::Selectable> target, int patience, bool* tapped) {
+    std::function<std::optional<engine::Vector2>()> locate = [target] { return ScreenTargets::TapPoint(target.Get()); };
+    co_await TapWhenReady(locate, patience, tapped);
+}
+
+engine::Routine PlayerBot::TapWhenReady(std::function<std::optional<engine::Vector2>()> locate, int patience,
+                                        bool* tapped) {
     std::optional<engine::Vector2> at;
     bool ready = false;
-    co_await WaitUntil(
-        [&] {
-            at = ScreenTargets::TapPoint(target.Get());
-            return at.has_value();
-        },
-        patience, &ready);
+    std::function<bool()> located = [&] {
+        at = locate();
+        return at.has_value();
+    };
+    co_await WaitUntil(located, patience, &ready);
     if (tapped) *tapped = ready;
     if (!ready) co_return;
     finger_.Press(*at);

@@ -8,6 +8,7 @@
 // each stage and gives up on a level that overruns its frame budget.
 // Lifecycle: Start (the script), Update (bookkeeping, budget), OnDestroy.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -93,6 +94,8 @@ private:
     // lifts over it; false when it never could within `patience` frames.
     engine::Routine Tap(engine::Ref<engine::GameObject> target, int patience, bool* tapped);
     engine::Routine TapSelectable(engine::Ref<engine::Selectable> target, int patience, bool* tapped);
+    // Waits until `locate` gives a point (up to `patience` frames), then taps it.
+    engine::Routine TapWhenReady(std::function<std::optional<engine::Vector2>()> locate, int patience, bool* tapped);
     // Taps `target` until `pred` holds: a tap that asks for a rewarded advert
     // does nothing while none is ready, so it is tried again after a pause.
     engine::Routine TapUntil(engine::Ref<engine::GameObject> target, std::function<bool()> pred, int tries, bool* met);

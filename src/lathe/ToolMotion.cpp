@@ -1,5 +1,8 @@
 #include "lathe/ToolMotion.h"
 
+#include "engine/fx/ParticleSystem.h"
+#include "ui/AudioManager.h"
+
 #include "engine/core/Time.h"
 
 namespace spindle {
@@ -16,6 +19,19 @@ engine::Routine ContactWatchdog(engine::Ref<engine::Transform> tool, const Moved
         if (countdown < 0 && contacting()) endContact();
         co_await engine::NextFrame();
     }
+}
+
+void StartContactEffects(engine::ParticleSystem* particles) {
+    if (particles) particles->Play();
+    if (AudioManager* audio = AudioManager::Instance()) {
+        audio->PlayCravingSound();
+        audio->Vibrate();
+    }
+}
+
+void StopContactEffects(engine::ParticleSystem* particles) {
+    if (particles) particles->Stop();
+    if (AudioManager* audio = AudioManager::Instance()) audio->StopCravingSound();
 }
 
 }  // namespace spindle

@@ -7,6 +7,10 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace spindle {
 
 class MovedMark {
@@ -22,6 +26,11 @@ private:
     engine::Vector3 clearedAt{0, 0, 0};
     bool forced = true;  // a new tool counts as moved once
 };
+
+// The effects of a tool touching and leaving the wood: chips or dust, the
+// carving sound and a vibration (either pointer may be null).
+void StartContactEffects(engine::ParticleSystem* particles);
+void StopContactEffects(engine::ParticleSystem* particles);
 
 // Ends contact once the tool has not moved for `timeout` seconds. Runs one
 // step a frame after the frame's updates for the tool's whole life. Motion is

@@ -133,18 +133,13 @@ void TurningChisel::LateUpdate() {
 
 void TurningChisel::StartContact() {
     contacting = true;
-    if (particleSystem) particleSystem->Play();
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlayCravingSound();
-        audio->Vibrate();
-    }
+    StartContactEffects(particleSystem.Get());
 }
 
 void TurningChisel::EndContact() {
     contacting = false;
-    if (particleSystem) particleSystem->Stop();
+    StopContactEffects(particleSystem.Get());
     if (chiselDrag) chiselDrag->OnChiselContactEnd();
-    if (AudioManager* audio = AudioManager::Instance()) audio->StopCravingSound();
 }
 
 void TurningChisel::ShowRepairOffer() {

@@ -127,17 +127,12 @@ void TurningSponge::Sand() {
 
 void TurningSponge::StartContact() {
     contacting = true;
-    if (particleSystem) particleSystem->Play();
-    if (AudioManager* audio = AudioManager::Instance()) {
-        audio->PlayCravingSound();
-        audio->Vibrate();
-    }
+    StartContactEffects(particleSystem.Get());
 }
 
 void TurningSponge::EndContact() {
     contacting = false;
-    if (particleSystem) particleSystem->Stop();
-    if (AudioManager* audio = AudioManager::Instance()) audio->StopCravingSound();
+    StopContactEffects(particleSystem.Get());
 }
 
 engine::Prefab TurningSponge::Template(const std::string& image) {
