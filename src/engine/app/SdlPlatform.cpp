@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Redraw.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -63,6 +64,8 @@ bool SdlPlatform::PumpEvents() {
             case SDL_QUIT: running = false; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GL_GetDrawableSize(window_, &width_, &height_);
+                // Shown again, uncovered or resized: the window needs its picture back.
+                Redraw::Mark();
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
@@ -108,6 +111,12 @@ void SdlPlatform::Present() {
     // rasteriser; without it every frame's commands (and the vertex buffers
     // they orphan) pile up.
     if (headless_) glFinish();
+}
+
+void SdlPlatform::Idle(float seconds) {
+    // Vsync paced drawn frames; an undrawn one sleeps until its time or the next event.
+    if (headless_ || seconds <= 0) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0f));
 }
 
 float SdlPlatform::FrameSeconds() {
