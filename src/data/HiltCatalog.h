@@ -15,12 +15,12 @@ enum class ItemHiltType { NONE = 0, COIN = 1, MONEY = 2 };
 struct HiltEntry {
     ItemHiltType type = ItemHiltType::NONE;
     int coinPrice = 0;
-    int starCount = 0;          // 0..MAX_STAR
-    std::string chiselName;     // "Cherry Red"
+    int starCount = 0;       // 0..MAX_STAR
+    std::string chiselName;  // "Cherry Red"
     std::string chiselDescription;
-    float chiselSpeed = 1.0f;   // the figure the card shows (one decimal)
-    float speed = 0.02f;        // the chisel's longest move per frame in contact, world units
-    std::string image;          // hilt picture, "play/hilts/hilt_0_beech"
+    float chiselSpeed = 1.0f;  // the figure the card shows (one decimal)
+    float speed = 0.02f;       // the chisel's longest move per frame in contact, world units
+    std::string image;         // hilt picture, "play/hilts/hilt_0_beech"
 };
 
 class HiltCatalog {

@@ -10,8 +10,8 @@ namespace spindle {
 
 namespace {
 constexpr std::array<std::string_view, CurtainChanger::SKIN_COUNT> kSkins = {
-    "WhiteGreen", "WhiteRed", "WhiteBlue", "WhiteGrey", "Avenger", "Bamboo", "China",
-    "Cowboy",     "Detective", "Dragon",   "Green",     "Wizard",  "Royal",  "Spider"};
+    "WhiteGreen", "WhiteRed",  "WhiteBlue", "WhiteGrey", "Avenger", "Bamboo", "China",
+    "Cowboy",     "Detective", "Dragon",    "Green",     "Wizard",  "Royal",  "Spider"};
 }  // namespace
 
 std::string_view CurtainChanger::SkinName(int index) {

@@ -6,14 +6,10 @@ namespace spindle {
 
 std::string_view ItemShopTypeName(ItemShopType type) {
     switch (type) {
-        case ItemShopType::TABLE:
-            return "TABLE";
-        case ItemShopType::CURTAIN:
-            return "CURTAIN";
-        case ItemShopType::FLOWER:
-            return "FLOWER";
-        case ItemShopType::TOY:
-            return "TOY";
+        case ItemShopType::TABLE: return "TABLE";
+        case ItemShopType::CURTAIN: return "CURTAIN";
+        case ItemShopType::FLOWER: return "FLOWER";
+        case ItemShopType::TOY: return "TOY";
     }
     return "TABLE";
 }

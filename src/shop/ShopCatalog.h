@@ -17,9 +17,9 @@ struct ShopItemData {
     ItemShopType type = ItemShopType::TABLE;
     int itemIndex = 0;
     ItemShopBuyType buyType = ItemShopBuyType::COIN;
-    int price = 0;             // coins, for COIN items
-    std::string name;          // "Walnut desk"
-    std::string image;         // the shop picture ("home/decor/table_1_walnut"); empty for "none" items
+    int price = 0;      // coins, for COIN items
+    std::string name;   // "Walnut desk"
+    std::string image;  // the shop picture ("home/decor/table_1_walnut"); empty for "none" items
 };
 
 class ShopCatalog {
@@ -28,9 +28,7 @@ public:
     // rewards refer to. Curtains are exactly this many (one per skin).
     static constexpr std::array<int, ITEM_SHOP_TYPE_COUNT> MIN_ITEMS = {11, 15, 16, 17};
 
-    const std::vector<ShopItemData>& Items(ItemShopType type) const {
-        return items_[static_cast<size_t>(type)];
-    }
+    const std::vector<ShopItemData>& Items(ItemShopType type) const { return items_[static_cast<size_t>(type)]; }
     int Count(ItemShopType type) const { return static_cast<int>(Items(type).size()); }
     // The item, or nullptr outside the category.
     const ShopItemData* Find(ItemShopType type, int index) const;

@@ -59,18 +59,10 @@ void ShopPurchase::Apply(ItemShopType type, int index) {
     WorkshopDecor* decor = WorkshopDecor::Instance();
     if (!decor) return;
     switch (type) {
-        case ItemShopType::TABLE:
-            decor->ChangeTableDecor(index);
-            break;
-        case ItemShopType::CURTAIN:
-            decor->ChangeCurtainDecor(index);
-            break;
-        case ItemShopType::FLOWER:
-            decor->ChangeFlowerDecor(index, true);
-            break;
-        case ItemShopType::TOY:
-            decor->ChangeToyDecor(index, true);
-            break;
+        case ItemShopType::TABLE: decor->ChangeTableDecor(index); break;
+        case ItemShopType::CURTAIN: decor->ChangeCurtainDecor(index); break;
+        case ItemShopType::FLOWER: decor->ChangeFlowerDecor(index, true); break;
+        case ItemShopType::TOY: decor->ChangeToyDecor(index, true); break;
     }
 }
 

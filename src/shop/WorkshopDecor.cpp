@@ -48,8 +48,8 @@ GameObject* Effect(engine::Transform* parent, float ppu, int order) {
 }
 
 // The flower pot or the toy: a container at `x` on the table, one object per item.
-ItemObjectChanger* BuildItems(engine::Transform* parent, const WorkshopDecor::Layout& l, ItemShopType type,
-                              float x, Vector2 size, Vector2 base) {
+ItemObjectChanger* BuildItems(engine::Transform* parent, const WorkshopDecor::Layout& l, ItemShopType type, float x,
+                              Vector2 size, Vector2 base) {
     const std::string name = type == ItemShopType::FLOWER ? "Flower" : "Toy";
     GameObject* container = GameObject::Create(name + "Container", parent);
     container->transform()->SetPosition(l.World({x, TABLE_SURFACE_Y}));
@@ -59,8 +59,8 @@ ItemObjectChanger* BuildItems(engine::Transform* parent, const WorkshopDecor::La
     changer->itemObjs.resize(items.size());
     for (size_t k = 1; k < items.size(); ++k) {
         GameObject* go = GameObject::Create(name + "_" + std::to_string(k), container->transform());
-        auto* sr = go->AddComponent<engine::SpriteRenderer>(DecorSprite(items[k].image, PivotOf(base, size),
-                                                                        l.pixelsPerUnit));
+        auto* sr =
+            go->AddComponent<engine::SpriteRenderer>(DecorSprite(items[k].image, PivotOf(base, size), l.pixelsPerUnit));
         sr->sortingOrder = l.sortingOrder + 12;
         go->SetActive(false);
         changer->itemObjs[k] = go;
@@ -87,18 +87,10 @@ void WorkshopDecor::InitDecoration() {
         const auto type = static_cast<ItemShopType>(i);
         const int index = ShopPurchase::SelectedIndex(type);
         switch (type) {
-            case ItemShopType::TABLE:
-                ChangeTableDecor(index);
-                break;
-            case ItemShopType::CURTAIN:
-                ChangeCurtainDecor(index);
-                break;
-            case ItemShopType::FLOWER:
-                ChangeFlowerDecor(index, false);
-                break;
-            case ItemShopType::TOY:
-                ChangeToyDecor(index, false);
-                break;
+            case ItemShopType::TABLE: ChangeTableDecor(index); break;
+            case ItemShopType::CURTAIN: ChangeCurtainDecor(index); break;
+            case ItemShopType::FLOWER: ChangeFlowerDecor(index, false); break;
+            case ItemShopType::TOY: ChangeToyDecor(index, false); break;
         }
     }
 }

@@ -40,7 +40,9 @@ TEST(ShopCatalogTest, ShippedCatalogueCoversEveryReferencedItem) {
         EXPECT_EQ(item->buyType, r.lock) << ItemShopTypeName(r.type) << " " << r.index;
     }
     // The bundles' items (tables 5, 7, 10; curtains 14, 7, 10; flowers 7, 9, 12; toys 12, 15, 9).
-    for (auto [t, i] : {std::pair{ItemShopType::TABLE, 10}, {ItemShopType::CURTAIN, 14}, {ItemShopType::FLOWER, 12},
+    for (auto [t, i] : {std::pair{ItemShopType::TABLE, 10},
+                        {ItemShopType::CURTAIN, 14},
+                        {ItemShopType::FLOWER, 12},
                         {ItemShopType::TOY, 15}})
         EXPECT_NE(c.Find(t, i), nullptr);
     // Every picture is there and no two items of a category share one.
@@ -60,7 +62,8 @@ json MinimalCatalogue() {
     for (ItemShopType t : ALL_ITEM_SHOP_TYPES) {
         json list = json::array();
         for (int i = 0; i < counts[static_cast<int>(t)]; ++i)
-            list.push_back({{"buy", "COIN"}, {"price", i == 0 ? 0 : 100}, {"name", "item"}, {"image", "x" + std::to_string(i)}});
+            list.push_back(
+                {{"buy", "COIN"}, {"price", i == 0 ? 0 : 100}, {"name", "item"}, {"image", "x" + std::to_string(i)}});
         j[std::string(ItemShopTypeName(t))] = list;
     }
     return j;
