@@ -80,8 +80,7 @@ void ApplySliceNotes(Sprite& sprite, const std::string& rel) {
 }  // namespace
 
 std::string AssetDatabase::Root() {
-    const std::string& r = Paths::AssetRoot();
-    return r.empty() ? std::string(SPINDLE_ASSET_DIR) : r;
+    return Paths::AssetRoot();
 }
 
 std::string AssetDatabase::PathOf(const std::string& relative) {
