@@ -79,9 +79,7 @@ void ApplySliceNotes(Sprite& sprite, const std::string& rel) {
 
 }  // namespace
 
-std::string AssetDatabase::Root() {
-    return Paths::AssetRoot();
-}
+std::string AssetDatabase::Root() { return Paths::AssetRoot(); }
 
 std::string AssetDatabase::PathOf(const std::string& relative) {
     return Safe(relative) ? Paths::Join(Root(), relative) : std::string();
