@@ -65,8 +65,9 @@ engine::Routine PlayerBot::ShowPaintTab(bool colours) {
     engine::Ref<engine::Button> tab = colours ? panel->colorTabBtn : panel->markerTabBtn;
     engine::Ref<PaintingToolPanel> ref(panel);
     bool shown = false;
-    co_await TapUntil(engine::Ref<engine::GameObject>(tab ? tab->gameObject() : nullptr),
-                      [ref, colours] { return !ref || ref->ColorTabSelected() == colours; }, 3, &shown);
+    co_await TapUntil(
+        engine::Ref<engine::GameObject>(tab ? tab->gameObject() : nullptr),
+        [ref, colours] { return !ref || ref->ColorTabSelected() == colours; }, 3, &shown);
 }
 
 engine::Routine PlayerBot::ChoosePaint(int index, int strokeNumber) {
@@ -131,7 +132,8 @@ engine::Routine PlayerBot::MixAndDone(engine::Ref<PopupColourPicker> popup, int 
         co_await Drag(At(square, 0.2f, 0.2f), At(square, s, v), PICKER_DRAG_FRAMES);
     }
     if (!picker) co_return;
-    const std::string hex = "#" + engine::Color::ToHtmlStringRGB(picker->CurColor());
+    std::string hex = "#";
+    hex += engine::Color::ToHtmlStringRGB(picker->CurColor());
     Screenshot("picker");
     co_await Wait(2);
     bool done = false;

@@ -11,6 +11,7 @@
 #include "play/GameManager.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/LoadingRewardAd.h"
 #include "ui/AudioManager.h"
 
 namespace spindle {
@@ -42,9 +43,8 @@ void ItemColor::Awake() {
     });
     indexOfThisColor = transform()->GetSiblingIndex();
     colorInfo = colorTable ? colorTable->GetColorInfo(indexOfThisColor) : nullptr;
-    isFreeColor = colorInfo && (colorInfo->isFree || PrefManager::GetBool(PrefManager::KEY_IS_OWNED_COLOR +
-                                                                               std::to_string(indexOfThisColor),
-                                                                           false));
+    const std::string owned = PrefManager::KEY_IS_OWNED_COLOR + std::to_string(indexOfThisColor);
+    isFreeColor = colorInfo && (colorInfo->isFree || PrefManager::GetBool(owned, false));
     if (isFreeColor) StopSpinner();
     colorImg = ChildImage(transform(), 0);
     checkImg = ChildImage(transform(), 1);
@@ -72,6 +72,8 @@ void ItemColor::OnEnable() {
 
 void ItemColor::Start() {
     SetShown(adsImg, !isFreeColor);
+    // Again now that the indicator is awake too (it wakes after this button).
+    if (isFreeColor) StopSpinner();
     if (indexOfThisColor == 0) ItemColorChanged.Invoke(0);
     if (!isFreeColor) AnalyticsManager::LogEvent(AnalyticsManager::EventName::RewardPrompt, RewardParams(RewardId()));
 }
@@ -110,7 +112,7 @@ void ItemColor::Unlock() {
 }
 
 void ItemColor::StopSpinner() {
-    // WIRE: loadingRewardAd->StopLoading() once the indicator lands.
+    if (loadingRewardAd) loadingRewardAd->StopLoading();
 }
 
 void ItemColor::OnItemColorChanged(int idx) {

@@ -41,9 +41,8 @@ void ItemMarker::Awake() {
     });
     indexOfThisMarker = transform()->GetSiblingIndex();
     markerInfo = markerTable ? markerTable->GetMarkerInfo(indexOfThisMarker) : nullptr;
-    isFreeMarker = markerInfo && (markerInfo->isFree || PrefManager::GetBool(PrefManager::KEY_IS_OWNED_MARKER +
-                                                                                  std::to_string(indexOfThisMarker),
-                                                                              false));
+    const std::string owned = PrefManager::KEY_IS_OWNED_MARKER + std::to_string(indexOfThisMarker);
+    isFreeMarker = markerInfo && (markerInfo->isFree || PrefManager::GetBool(owned, false));
     checkImg = ChildImage(transform(), 1);
     adsImg = ChildImage(transform(), 2);
     SetShown(checkImg, false);

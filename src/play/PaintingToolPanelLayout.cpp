@@ -16,6 +16,7 @@
 #include "play/MarkerTable.h"
 #include "play/PaintingToolPanel.h"
 #include "play/PopupColourPicker.h"
+#include "services/LoadingRewardAd.h"
 #include "ui/PanelKit.h"
 
 namespace spindle {
@@ -60,6 +61,10 @@ engine::GameObject* BuildColors(engine::Transform* body) {
         engine::Button* b = ItemButton(row->transform(), i, kColorItem, pos);
         auto* item = b->gameObject()->AddComponent<ItemColor>();
         item->colorTable = &colors;
+        // Off until the indicator finds no advert ready (a usable colour never shows it).
+        engine::Image* spin = UiFactory::CreateIcon(b->transform(), "spinner", {64, 64});
+        spin->SetEnabled(false);
+        item->loadingRewardAd = spin->gameObject()->AddComponent<LoadingRewardAd>();
     }
     return row;
 }
