@@ -3,6 +3,7 @@
 // named properties over the engine's PreferenceStore. Booleans are stored as
 // 1 / 0 and read true only for 1; calendar days as "yyyy-MM-dd HH:mm:ss" text.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -113,6 +114,9 @@ public:
     static bool HasKey(const std::string& key);
     // A calendar day; an absent or unreadable value gives `defaultValue`.
     static DateTime GetDate(const std::string& key, const DateTime& defaultValue);
+    // A calendar day, or nullopt when absent or unreadable (a damaged value
+    // counts as never written).
+    static std::optional<DateTime> FindDate(const std::string& key);
     // Stores the day of `value` (its midnight).
     static void SetDate(const std::string& key, const DateTime& value);
 
