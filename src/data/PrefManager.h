@@ -9,6 +9,7 @@
 
 #include "data/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/storage/PreferenceStore.h"
 
 namespace spindle {
 
@@ -25,6 +26,17 @@ struct KeySuffix {
 
 class PrefManager {
 public:
+    // Several saves committed at once or not at all, on the game's store:
+    //   PrefManager::Transaction tx;
+    //   PrefManager::SetCoin(PrefManager::Coin() - price);
+    //   PrefManager::SetBool(PrefManager::Key(PrefManager::KEY_IS_BOUGHT_ITEM, type, index), true);
+    //   tx.Commit();  // false: not on disk yet, kept in memory and retried
+    // Ending without Commit drops the writes. Reads see them at once.
+    class Transaction : public engine::PreferenceStore::Transaction {
+    public:
+        Transaction() : engine::PreferenceStore::Transaction(engine::PreferenceStore::Default()) {}
+    };
+
     // Plain keys.
     static constexpr const char* KEY_IS_FIRST_TIME = "1.1.0_key_is_first_time";
     static constexpr const char* KEY_IS_ENABLE_SOUND = "key_is_enable_sound";
