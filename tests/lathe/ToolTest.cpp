@@ -338,12 +338,9 @@ TEST_F(ChiselTemplateTest, GrabbedByItsHandleAndBladeOnly) {
         Vector2 offset;
         bool grabbed;
     } cases[] = {
-        {"middle of the handle", {0, -1.0f}, true},
-        {"end of the handle", {0, -1.65f}, true},
-        {"blade near the tip", {0, 0.95f}, true},
-        {"beside the handle", {0.3f, -1.0f}, false},
-        {"beside the blade", {0.2f, 0.6f}, false},
-        {"wood above the tip", {0, 1.3f}, false},
+        {"middle of the handle", {0, -1.0f}, true}, {"end of the handle", {0, -1.65f}, true},
+        {"blade near the tip", {0, 0.95f}, true},   {"beside the handle", {0.3f, -1.0f}, false},
+        {"beside the blade", {0.2f, 0.6f}, false},  {"wood above the tip", {0, 1.3f}, false},
         {"below the handle", {0, -1.9f}, false},
     };
     for (const auto& k : cases) {
