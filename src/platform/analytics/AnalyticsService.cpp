@@ -52,7 +52,7 @@ void AnalyticsService::SetUserProperty(const std::string& name, const std::strin
 }
 
 std::optional<std::map<std::string, std::string>> AnalyticsService::ParseRemoteConfig(const nlohmann::json& doc,
-                                                                                     std::string* error) {
+                                                                                      std::string* error) {
     if (!doc.is_object()) {
         if (error) *error = "not a JSON object";
         return std::nullopt;
