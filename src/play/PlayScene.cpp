@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/HiltCatalog.h"
 #include "data/Utility.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -49,6 +50,7 @@
 #include "play/PlayLatheServices.h"
 #include "play/SpongeButtonGroup.h"
 #include "play/UIManager.h"
+#include "services/LoadingRewardAd.h"
 #include "ui/AnimationControllerProxy.h"
 #include "ui/AudioManager.h"
 
@@ -364,7 +366,12 @@ GameObject* BuildChiselRow(Transform* root) {
         UiFactory::Rect(tick)->Place({1, 1}, {6, 6}, {44, 44});
         Image* ad = Icon(b->transform(), "icon_ad", {50, 50});  // child 2: unlock by advert
         UiFactory::Rect(ad)->Place({0, 1}, {-6, 6}, {50, 50});
-        b->gameObject()->AddComponent<ItemChisel>()->chiselTable = &table;
+        // Turns over the badge, and keeps the button from a tap, while no advert is ready.
+        Image* spin = UiFactory::CreateImage(ad->transform(), "Loading", "spinner", {64, 64});
+        spin->SetRaycastTarget(false);
+        auto* item = b->gameObject()->AddComponent<ItemChisel>();
+        item->chiselTable = &table;
+        item->loadingRewardAd = spin->gameObject()->AddComponent<LoadingRewardAd>();
     }
     return row;
 }
@@ -390,15 +397,10 @@ EvaluatingPanel* BuildResults(Transform* root, UIManager* ui) {
 }
 
 std::vector<UIManager::HiltData> HiltTable() {
-    // Entry 0 is the beech handle used with no hilt chosen; better woods cut faster.
-    static const char* kHilts[] = {"hilt_0_beech",  "hilt_1_walnut",       "hilt_2_cherry_red", "hilt_3_ocean_blue",
-                                   "hilt_4_bamboo", "hilt_5_royal_purple", "hilt_6_golden"};
+    // Entry 0 is the plain hilt used with no skin chosen; better woods cut faster.
     std::vector<UIManager::HiltData> out;
-    float speed = 0.02f;
-    for (const char* h : kHilts) {
-        out.push_back({speed, ChiselTable::HiltSprite(std::string("play/hilts/") + h)});
-        speed += 0.004f;
-    }
+    for (const HiltEntry& h : HiltCatalog::Default().entries)
+        out.push_back({h.speed, ChiselTable::HiltSprite(h.image)});
     return out;
 }
 

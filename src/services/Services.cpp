@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "platform/analytics/SignalCrashReporter.h"
+#include "platform/games/LocalGamesService.h"
 #include "services/AdOverlay.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
@@ -19,8 +21,14 @@ namespace spindle {
 
 void Services::Configure(const ServiceOptions& o) {
     platform::AnalyticsService::Configure(o.dataDir, o.remoteConfig);
+    platform::SignalCrashReporter::Install(o.dataDir + "/crashes");
     platform::AdNetwork::Get().Configure(platform::AdNetwork::ParseSettings(o.ads));
     platform::AdNetwork::Get().SetOnline(!o.offline);
+    // Games-service answers reach the game on the main thread.
+    platform::GamesService::SetDispatcher(
+        [](std::function<void()> fn) { EventExecutor::ExecuteInUpdate(std::move(fn)); });
+    if (auto* games = dynamic_cast<platform::LocalGamesService*>(&platform::GamesService::Get()))
+        games->Configure(o.dataDir, platform::LocalGamesService::ParseSettings(o.games));
 }
 
 void Services::InstallSceneChangeHooks() {
