@@ -64,12 +64,15 @@ struct Run {
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::Paths::SetOverride(dir.string());
-        engine::Paths::SetAssetRoot(SPINDLE_ASSET_DIR);
+        engine::Paths::SetAssetRoot(engine::Paths::FindAssetRoot());
         engine::PreferenceStore::OpenDefault((dir / "prefs.db").string());
         engine::Time::Reset();
         eng = std::make_unique<engine::Engine>(std::make_unique<engine::SdlPlatform>(
             engine::PlatformConfig{.width = 540, .height = 960, .headless = true}));
-        spindle::Services::Configure({dir.string(), "", "reward=1,inter=1", false});
+        spindle::ServiceOptions services;
+        services.dataDir = dir.string();
+        services.ads = "reward=1,inter=1";
+        spindle::Services::Configure(services);
         spindle::Services::EnsureCreated();
         engine::SceneManager::Register(spindle::UiGallery::kSceneName, 100, [] { spindle::UiGallery::Build(); });
         engine::SceneManager::Register(spindle::PlayScene::kSceneName, spindle::PlayScene::kBuildIndex,
