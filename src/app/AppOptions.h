@@ -19,11 +19,12 @@ struct AppOptions {
     std::string screenshot;
     int width = 540;
     int height = 960;
-    std::string ads;           // ad network stand-in settings
-    std::string games;         // games service stand-in settings
-    std::string remoteConfig;  // remote configuration file
-    bool offline = false;      // start with no network
-    int pattern = -1;          // PlayScene: the pattern id to order
+    std::string ads;                      // ad network stand-in settings
+    std::string games;                    // games service stand-in settings
+    std::string consentRegion = "other";  // consent stand-in region: eea | other
+    std::string remoteConfig;             // remote configuration file
+    bool offline = false;                 // start with no network
+    int pattern = -1;                     // PlayScene: the pattern id to order
 };
 
 // Adds the game's own flags (levels, bot, services) to the command line.

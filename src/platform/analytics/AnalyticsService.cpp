@@ -50,10 +50,18 @@ void AnalyticsService::SetUserProperty(const std::string& name, const std::strin
 }
 
 bool AnalyticsService::FetchRemoteConfig() {
+    {
+        std::lock_guard<std::mutex> guard(lock_);
+        fetchError_.clear();
+    }
     std::ifstream in(remotePath_);
     if (!in) return false;
     const auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return false;
+    if (doc.is_discarded() || !doc.is_object()) {
+        std::lock_guard<std::mutex> guard(lock_);
+        fetchError_ = remotePath_ + (doc.is_discarded() ? " is not valid JSON" : " does not hold an object");
+        return false;
+    }
     std::lock_guard<std::mutex> guard(lock_);
     remote_.clear();
     // The service hands every value over as text.
@@ -67,6 +75,11 @@ std::optional<std::string> AnalyticsService::RemoteValue(const std::string& key)
     auto it = remote_.find(key);
     if (it == remote_.end()) return std::nullopt;
     return it->second;
+}
+
+std::string AnalyticsService::LastFetchError() const {
+    std::lock_guard<std::mutex> guard(lock_);
+    return fetchError_;
 }
 
 std::string AnalyticsService::ReportCrash(const std::string& message) {

@@ -32,6 +32,8 @@ public:
     // Remote configuration: loads the file; false when it is missing or unreadable.
     bool FetchRemoteConfig();
     std::optional<std::string> RemoteValue(const std::string& key) const;
+    // Why the last fetch failed ("" when it succeeded or there was no file).
+    std::string LastFetchError() const;
     // Writes one crash report file; returns its path.
     std::string ReportCrash(const std::string& message);
     const std::string& EventsPath() const { return eventsPath_; }
@@ -42,6 +44,7 @@ private:
     std::string dataDir_, remotePath_, eventsPath_;
     bool available_ = false;
     std::map<std::string, std::string> remote_;
+    std::string fetchError_;
     std::map<std::string, std::string> userProperties_;
     mutable std::mutex lock_;
 };
