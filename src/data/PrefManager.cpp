@@ -45,10 +45,14 @@ void PrefManager::SetString(const std::string& key, const std::string& value) { 
 bool PrefManager::HasKey(const std::string& key) { return Store().HasKey(key); }
 
 DateTime PrefManager::GetDate(const std::string& key, const DateTime& defaultValue) {
-    if (!Store().HasKey(key)) return defaultValue;
+    return FindDate(key).value_or(defaultValue);
+}
+
+std::optional<DateTime> PrefManager::FindDate(const std::string& key) {
+    if (!Store().HasKey(key)) return std::nullopt;
     // A value that is not a day in the stored form counts as never written
     // rather than stopping the caller.
-    return DateTime::Parse(Store().GetString(key)).value_or(defaultValue);
+    return DateTime::Parse(Store().GetString(key));
 }
 
 void PrefManager::SetDate(const std::string& key, const DateTime& value) {
