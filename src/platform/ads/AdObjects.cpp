@@ -158,6 +158,8 @@ void BannerView::Show() {
 
 void BannerView::Hide() {
     std::lock_guard<std::mutex> g(lock_);
+    // Hidden while open: it opens again when next shown, as the player never closed it.
+    if (state_.expanded) expandedOnce_ = false;
     state_.visible = false;
     state_.expanded = false;
 }
