@@ -59,8 +59,6 @@ engine::Routine AnalyticsManager::StartUp() {
     if (service.FetchRemoteConfig()) {
         remoteFetched_ = true;
         ApplyRemoteValues();
-    } else if (!service.LastFetchError().empty()) {
-        std::fprintf(stderr, "remote config: %s; the defaults stay\n", service.LastFetchError().c_str());
     }
 }
 

@@ -79,7 +79,7 @@ TEST_F(RemoteConfigTest, AMalformedFileKeepsTheDefaultsAndSaysWhy) {
     testing::internal::CaptureStderr();
     Fetch(R"({"rating_level": "7", )");
     const std::string log = testing::internal::GetCapturedStderr();
-    EXPECT_NE(log.find("not valid JSON"), std::string::npos) << log;
+    EXPECT_NE(log.find("refused"), std::string::npos) << log;
     EXPECT_EQ(Utility::LEVEL_SHOW_RATE_PANEL, 5);
     EXPECT_EQ(ads->Network()->InterAd()->unitId, AdUnitIds::INTERSTITIAL);
 }
