@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "play/PlayScene.h"
+#include "shop/ShopGallery.h"
 #include "ui/EffectRotation.h"
 #include "ui/GalleryStage.h"
 #include "ui/PanelGallery.h"
@@ -91,6 +92,7 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     // Not part of the game's flow: a showcase of the interface widgets.
     engine::SceneManager::Register(UiGallery::kSceneName, 100, [] { UiGallery::Build(); });
     engine::SceneManager::Register(PanelGallery::kSceneName, 101, [] { PanelGallery::Build(); });
+    engine::SceneManager::Register(ShopGallery::kSceneName, 112, [] { ShopGallery::Build(); });
     PanelGallery::AddToUiGallery();
     GalleryStage::AddToUiGallery();
     const int pattern = opt.pattern;
