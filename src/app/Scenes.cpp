@@ -18,6 +18,7 @@
 #include "play/PlayScene.h"
 #include "ui/EffectRotation.h"
 #include "ui/GalleryStage.h"
+#include "home/ProgressionGallery.h"
 #include "ui/PanelGallery.h"
 #include "ui/SharedUIManager.h"
 #include "ui/ToastMessage.h"
@@ -87,6 +88,7 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     // Not part of the game's flow: a showcase of the interface widgets.
     engine::SceneManager::Register(UiGallery::kSceneName, 100, [] { UiGallery::Build(); });
     engine::SceneManager::Register(PanelGallery::kSceneName, 101, [] { PanelGallery::Build(); });
+    engine::SceneManager::Register(ProgressionGallery::kSceneName, 102, [] { ProgressionGallery::Build(); });
     PanelGallery::AddToUiGallery();
     GalleryStage::AddToUiGallery();
     const int pattern = opt.pattern;
