@@ -12,6 +12,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "home/DailyRewardPanel.h"
+#include "home/RankPanels.h"
+#include "home/RankRewardRules.h"
 #include "home/TipPanel.h"
 #include "play/ResultsWidgets.h"
 #include "services/AdsManager.h"
@@ -30,6 +32,8 @@ class ProgressionTour : public engine::Component {
 public:
     engine::Ref<TipPanel> tip;
     engine::Ref<DailyRewardPanel> daily;
+    engine::Ref<RankRewardPanel> rankRewards;
+    engine::Ref<RankUpPanel> rankUp;
     engine::Ref<engine::Text> balance;
 
     void Start() override { StartRoutine(Tour(), "Tour"); }
@@ -51,6 +55,14 @@ private:
         tip->Hide(false);
         PrefManager::SetCurDayReceivedDailyReward(3);
         daily->Show(true);
+        co_await engine::Seconds(2.5f);
+        daily->Hide(false);
+        PrefManager::SetCurrentLevel(31);  // 30 products: rank 3, rows 0 to 2 claimable
+        RankRewardRules::Claim(1);
+        rankRewards->Show(true);
+        co_await engine::Seconds(2.5f);
+        rankRewards->Hide(false);
+        rankUp->Show(true);
     }
 };
 
@@ -80,6 +92,8 @@ void ProgressionGallery::Build() {
     auto* tour = engine::GameObject::Create("ProgressionTour")->AddComponent<ProgressionTour>();
     tour->tip = TipPanel::Build(panels->transform(), coins, balance);
     tour->daily = DailyRewardPanel::Build(panels->transform(), coins, balance);
+    tour->rankRewards = RankRewardPanel::Build(panels->transform());
+    tour->rankUp = RankUpPanel::Build(panels->transform());
     tour->balance = balance;
 }
 
