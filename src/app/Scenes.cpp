@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "play/PlayScene.h"
+#include "shop/ShopGallery.h"
 #include "ui/EffectRotation.h"
 #include "ui/GalleryStage.h"
 #include "home/ProgressionGallery.h"
@@ -92,6 +93,7 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     engine::SceneManager::Register(UiGallery::kSceneName, 100, [] { UiGallery::Build(); });
     engine::SceneManager::Register(PanelGallery::kSceneName, 101, [] { PanelGallery::Build(); });
     engine::SceneManager::Register(ProgressionGallery::kSceneName, 102, [] { ProgressionGallery::Build(); });
+    engine::SceneManager::Register(ShopGallery::kSceneName, 112, [] { ShopGallery::Build(); });
     PanelGallery::AddToUiGallery();
     GalleryStage::AddToUiGallery();
     const int pattern = opt.pattern;
