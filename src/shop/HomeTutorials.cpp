@@ -27,7 +27,7 @@ engine::Canvas* CanvasOf(TutorialPanel* p) { return p ? p->GetComponent<engine::
 bool ProductDone() { return PrefManager::CurrentLevel() - 1 > 0; }
 
 TutorialPanel* Pointer(engine::GameObject* parent, const std::string& name, engine::Transform* target) {
-    engine::Canvas* canvas = engine::UiFactory::CreateCanvas(name, 0);
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas(name, HomeTutorials::BASE_ORDER);
     canvas->transform()->SetParent(parent->transform(), false);
     auto* panel = canvas->gameObject()->AddComponent<TutorialPanel>();
     engine::Image* dim =
@@ -84,7 +84,7 @@ void HomeTutorials::Raise(TutorialPanel* pointer) const {
 void HomeTutorials::HidePointer(TutorialPanel* pointer) {
     if (!pointer) return;
     pointer->EnableTutorial(false);
-    if (engine::Canvas* c = CanvasOf(pointer)) c->SetSortingOrder(0);
+    if (engine::Canvas* c = CanvasOf(pointer)) c->SetSortingOrder(BASE_ORDER);
 }
 
 void HomeTutorials::ShowShopTutorial() {

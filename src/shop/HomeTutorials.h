@@ -19,6 +19,9 @@ class TutorialPanel;
 
 class HomeTutorials : public engine::Component {
 public:
+    // Sorting order of a pointer's canvas at rest: over the home's interface,
+    // under the shared panels. Showing one raises it above the other two.
+    static constexpr int BASE_ORDER = 50;
     // Scene data: the pointers, each on its own canvas.
     engine::Ref<TutorialPanel> shopBtnTutorial, hiltShopBtnTutorial, missionBtnTutorial;
     // Decoration counts checked for ownership (the catalogue's when unset).
@@ -31,7 +34,7 @@ public:
     void ShowTutorials();
     // The highest sorting order of the three pointers' canvases.
     int GetMaxOrderTutorial() const;
-    // Hides a pointer and puts its canvas back to order 0 (its target was pressed).
+    // Hides a pointer and puts its canvas back to BASE_ORDER (its target was pressed).
     static void HidePointer(TutorialPanel* pointer);
 
     // Builds the component on `parent` with one pointer per button, each on a
