@@ -102,7 +102,8 @@ uint64_t Signature(int width, int height) {
 bool CoversScreen(const std::vector<Camera*>& cams, int width, int height) {
     for (const Camera* c : cams) {
         if (c->targetTexture) continue;  // draws elsewhere, clears nothing on screen
-        return c->clearFlags == CameraClearFlags::SolidColor && c->PixelRectOnTarget() == PixelRect{0, 0, width, height};
+        return c->clearFlags == CameraClearFlags::SolidColor &&
+               c->PixelRectOnTarget() == PixelRect{0, 0, width, height};
     }
     return false;
 }
