@@ -27,7 +27,6 @@
 
 namespace spindle {
 
-
 void AddGameOptions(CLI::App& cli, AppOptions& opt) {
     cli.add_option("--ads", opt.ads, "Ad network stand-in: fill=0..1,latency=S,fail=1,inter=S,reward=S");
     cli.add_option("--games", opt.games, "Games service stand-in: fail=1,latency=S,rivals=N");

@@ -46,9 +46,9 @@ engine::Routine HomeUiController::StartSequence() {
     }
     if (workshopDecor) workshopDecor->InitDecoration();
 
-    const bool fromResults = Utility::IS_CLICKED_NEXT_AT_EVALUATING_PANEL ||
-                             Utility::IS_CLICKED_REWARD_X3_AT_EVALUATING_PANEL ||
-                             Utility::IS_CLICKED_CLAIM_AT_EVALUATING_PANEL || Utility::IS_CLICKED_KEEP_AT_EVALUATING_PANEL;
+    const bool fromResults =
+        Utility::IS_CLICKED_NEXT_AT_EVALUATING_PANEL || Utility::IS_CLICKED_REWARD_X3_AT_EVALUATING_PANEL ||
+        Utility::IS_CLICKED_CLAIM_AT_EVALUATING_PANEL || Utility::IS_CLICKED_KEEP_AT_EVALUATING_PANEL;
     if (fromResults) {
         co_await RankUp();
         std::function<bool()> noPanel = [this] { return !AnyPanelShowing(); };
@@ -140,6 +140,7 @@ engine::Routine HomeUiController::Tip() {
     if (tipSkeletonAnim) tipSkeletonAnim->SetAnimation("shake", true);
     std::function<bool()> landed = [arrived] { return *arrived; };
     co_await engine::Until(landed);
+    UpdateJarFill();
     co_await engine::Seconds(0.25f);
     if (tipSkeletonAnim) tipSkeletonAnim->SetAnimation("idle", true);
     co_await engine::Seconds(0.5f);

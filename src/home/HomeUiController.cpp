@@ -139,7 +139,8 @@ void HomeUiController::ReportRankAchievements() {
 void HomeUiController::LogLoadTime() {
     const float now = engine::Time::RealtimeSinceStartup();
     const bool fromSplash = Utility::IS_FROM_SPLASH_SCENE;
-    const float since = fromSplash ? Utility::START_TIME_LOADING_EVENT_SPLASH : Utility::START_TIME_LOADING_EVENT_STEP_5;
+    const float since =
+        fromSplash ? Utility::START_TIME_LOADING_EVENT_SPLASH : Utility::START_TIME_LOADING_EVENT_STEP_5;
     AnalyticsManager::LogEvent("tarn_load_time", {{"from_screen", std::string(fromSplash ? "app_open" : "step_5")},
                                                   {"to_screen", std::string(fromSplash ? "home" : "step_1")},
                                                   {"time", static_cast<double>(now - since)}});
@@ -226,9 +227,19 @@ void HomeUiController::InitRankRewardPanel() {
     if (missionTxt) missionTxt->SetText(message);
 }
 
+void HomeUiController::UpdateJarFill() {
+    if (!tipSkeletonAnim) return;
+    // The glass shows how full the jar is: under a third, under two thirds, above.
+    const int tip3 = PrefManager::CoinTip() * 3;
+    tipSkeletonAnim->SetSkin(tip3 < Utility::MAX_COIN_TIP       ? "empty"
+                             : tip3 < Utility::MAX_COIN_TIP * 2 ? "half"
+                                                                : "full");
+}
+
 void HomeUiController::SetStateForTip() {
-    if (tipSkeletonAnim)
-        tipSkeletonAnim->SetAnimation(PrefManager::CoinTip() == Utility::MAX_COIN_TIP ? "shake" : "idle", true);
+    if (!tipSkeletonAnim) return;
+    UpdateJarFill();
+    tipSkeletonAnim->SetAnimation(PrefManager::CoinTip() == Utility::MAX_COIN_TIP ? "shake" : "idle", true);
 }
 
 void HomeUiController::SetNormalStateForTip() {
@@ -236,9 +247,9 @@ void HomeUiController::SetNormalStateForTip() {
 }
 
 bool HomeUiController::AnyPanelShowing() const {
-    for (const auto* p : {&dailyRewardPanel, &tipPanel, &rankRewardPanel, &rankUpPanel, &shopPanel, &hiltShopPanel,
-                          &missionPanel, &leaderboardPanel, &claimItemShopConfirmationPanel,
-                          &purchaseConfirmationPanel, &notEnoughCoinPanel})
+    for (const auto* p :
+         {&dailyRewardPanel, &tipPanel, &rankRewardPanel, &rankUpPanel, &shopPanel, &hiltShopPanel, &missionPanel,
+          &leaderboardPanel, &claimItemShopConfirmationPanel, &purchaseConfirmationPanel, &notEnoughCoinPanel})
         if (*p && (*p)->Showing()) return true;
     return false;
 }

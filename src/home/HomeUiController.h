@@ -111,6 +111,8 @@ public:
     void InitRankRewardPanel();
     void SetStateForTip();
     void SetNormalStateForTip();
+    // The jar's picture for the tips it holds.
+    void UpdateJarFill();
     void ShowTutorials();
     // Shows the balance in the coin counter.
     void UpdateCoinText();

@@ -11,6 +11,7 @@
 #include "engine/core/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "home/HomeUiController.h"
 #include "home/PatternPreview.h"
@@ -64,8 +65,10 @@ void OfferPanel::Awake() {
         curPatterns.push_back(patterns->GetRandomVipPattern());
     }
     outlines_.assign(curPatterns.size(), nullptr);
-    if (normalOfferContainerObj) normalCardRest_ = normalOfferContainerObj->transform()->LocalPosition();
-    if (bestOfferContainerObj) bestCardRest_ = bestOfferContainerObj->transform()->LocalPosition();
+    if (auto* rt = normalOfferContainerObj ? normalOfferContainerObj->GetComponent<engine::RectTransform>() : nullptr)
+        normalCardRest_ = rt->AnchoredPosition();
+    if (auto* rt = bestOfferContainerObj ? bestOfferContainerObj->GetComponent<engine::RectTransform>() : nullptr)
+        bestCardRest_ = rt->AnchoredPosition();
     engine::Ref<OfferPanel> self(this);
     auto on = [self](const engine::Ref<engine::Button>& b, void (OfferPanel::*fn)()) {
         if (!b) return;
@@ -167,13 +170,22 @@ void OfferPanel::ShowNewOffer() {
     }
     const bool best = curOfferIndex == BEST_OFFER_INDEX;
     engine::GameObject* card = (best ? bestOfferContainerObj : normalOfferContainerObj).Get();
-    if (!card) return;
+    auto* rt = card ? card->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rt) return;
     card->SetActive(true);
-    engine::Transform* t = card->transform();
-    engine::Tweens::Kill(t);
-    t->SetLocalPosition(best ? bestCardRest_ : normalCardRest_);
     // Canvas units: the workshop picture is 192 of them per world unit.
-    BringIn(t, {-4 * 192.0f, -4 * 192.0f, 0}, engine::Vector3(1));
+    const engine::Vector2 rest = best ? bestCardRest_ : normalCardRest_;
+    const engine::Vector2 from = rest + engine::Vector2(-4 * 192.0f, -4 * 192.0f);
+    engine::Ref<engine::RectTransform> ref(rt);
+    engine::Tweens::Kill(rt);
+    rt->SetAnchoredPosition(from);
+    rt->transform()->SetLocalScale(engine::Vector3(0));
+    engine::Tweens::Float(0, 1, kComeInSeconds, [ref, from, rest](float k) {
+        if (engine::RectTransform* r = ref.Get()) {
+            r->SetAnchoredPosition(from + (rest - from) * k);
+            r->transform()->SetLocalScale(engine::Vector3(k, k, 1));
+        }
+    })->SetTarget(rt);
 }
 
 void OfferPanel::OnClickNext() {
@@ -217,10 +229,10 @@ void OfferPanel::StartLevel(const char* offerType) {
     const size_t i = static_cast<size_t>(curOfferIndex);
     const int id = i < curPatterns.size() && curPatterns[i] ? curPatterns[i]->id : 0;
     const double seconds = engine::Time::RealtimeSinceStartup() - Utility::START_TIME_IN_SECONDS_STEP_1;
-    AnalyticsManager::LogEvent("tarn_level_end",
-                               {RankParameter(), Str("step_name", "step_1"), Str("item_id", std::to_string(id)),
-                                Str("offer_type", offerType), Str("accuracy_type", "null"),
-                                Param{"accuracy_value", int64_t{0}}, Param{"time", seconds}});
+    AnalyticsManager::LogEvent(
+        "tarn_level_end",
+        {RankParameter(), Str("step_name", "step_1"), Str("item_id", std::to_string(id)), Str("offer_type", offerType),
+         Str("accuracy_type", "null"), Param{"accuracy_value", int64_t{0}}, Param{"time", seconds}});
 }
 
 void OfferPanel::OnClickAcceptNormal() {

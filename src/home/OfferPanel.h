@@ -78,7 +78,7 @@ private:
     std::shared_ptr<engine::Sprite> outline_;
     std::vector<engine::Vector3> restPositions_;  // per customer, as placed in the scene
     std::vector<engine::Vector3> restScales_;
-    engine::Vector3 normalCardRest_{0}, bestCardRest_{0};
+    engine::Vector2 normalCardRest_{0}, bestCardRest_{0};  // anchored positions
 };
 
 }  // namespace spindle

@@ -65,8 +65,8 @@ Card BuildCard(Transform* parent, const std::string& name, bool best) {
     UiFactory::Rect(c.reward)->Place({0.5f, 1}, {70, -160}, {360, 120});
     c.next = UiFactory::CreateButton(t, "NextBtn", "button_blue", "NEXT", {360, 140}, 52);
     UiFactory::Rect(c.next)->Place({0, 0}, {60, 50}, {360, 140});
-    c.accept = UiFactory::CreateButton(t, "AcceptBtn", best ? "button_orange" : "button_green", "ACCEPT", {400, 140},
-                                       52);
+    c.accept =
+        UiFactory::CreateButton(t, "AcceptBtn", best ? "button_orange" : "button_green", "ACCEPT", {400, 140}, 52);
     UiFactory::Rect(c.accept)->Place({1, 0}, {-60, 50}, {400, 140});
     if (best) {
         Image* ad = UiFactory::CreateIcon(c.accept->transform(), "icon_ad", {76, 76});

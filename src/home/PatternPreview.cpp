@@ -68,8 +68,7 @@ std::shared_ptr<engine::Texture2D> PatternPreview::Render(const PatternShape& sh
                 if (!at(x, y)) continue;
                 // Pixels within 3 of the outside draw the edge.
                 bool border = false;
-                for (int d = -3; d <= 3 && !border; ++d)
-                    border = !at(x + d, y) || !at(x, y + d);
+                for (int d = -3; d <= 3 && !border; ++d) border = !at(x + d, y) || !at(x, y + d);
                 const engine::Color c = border ? edge : fill;
                 uint8_t* o = &px[(static_cast<size_t>(y) * width + x) * 4];
                 o[0] = static_cast<uint8_t>(c.r * 255);

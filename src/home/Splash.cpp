@@ -108,9 +108,14 @@ engine::Routine Splash::StartLoading() {
         }
         co_await engine::NextFrame();
     }
+    std::function<bool()> canShow = canShowOpenAd;
+    if (!canShow)
+        canShow = [] {
+            AdsManager* ads = AdsManager::Instance();
+            return !ads || ads->CanShowOpenAd();
+        };
     for (;;) {
-        AdsManager* ads = AdsManager::Instance();
-        const bool waitForAd = !IsFirstTime() && elapsed_ < MAX_TIME_TO_LOAD && ads && !ads->CanShowOpenAd();
+        const bool waitForAd = !IsFirstTime() && elapsed_ < MAX_TIME_TO_LOAD && !canShow();
         if (!waitForAd) break;
         elapsed_ += engine::Time::DeltaTime();
         co_await engine::NextFrame();
@@ -122,6 +127,8 @@ engine::Routine Splash::StartLoading() {
         SetIsFirstTime(false);
         InitFirstData();
         LoadGame();
+    } else if (showOpenAd) {
+        showOpenAd(&Splash::LoadGame);
     } else if (AdsManager* ads = AdsManager::Instance()) {
         ads->ShowOpenAd(&Splash::LoadGame);
     } else {

@@ -4,6 +4,8 @@
 // at least MIN_TIME_TO_LOAD seconds (held while the consent form is up), waits
 // up to MAX_TIME_TO_LOAD for an app-open advert, shows it and goes home.
 // Lifecycle: Awake (touch, frame rate, login day), Start (the start routine).
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -28,6 +30,9 @@ public:
 
     // Scene data.
     engine::Ref<engine::Image> imgProgress;
+    // The app-open advert; unset, the ads facade answers.
+    std::function<bool()> canShowOpenAd;
+    std::function<void(std::function<void()> onClosed)> showOpenAd;
 
     static bool IsFirstTime();
     static void SetIsFirstTime(bool value);
