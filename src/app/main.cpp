@@ -16,6 +16,8 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/PreferenceStore.h"
 #include "data/PieceExport.h"
+#include "play/ShippedData.h"
+#include "services/AnalyticsManager.h"
 
 namespace {
 int Run(int argc, char** argv);
@@ -37,8 +39,12 @@ int main(int argc, char** argv) {
     // Anything that escapes the game is reported, not a silent abort.
     try {
         return Run(argc, argv);
-    } catch (const std::exception& e) { std::fprintf(stderr, "spindle: %s\n", e.what()); } catch (...) {
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "spindle: %s\n", e.what());
+        spindle::AnalyticsManager::ReportFatal(e.what());
+    } catch (...) {
         std::fprintf(stderr, "spindle: unexpected failure\n");
+        spindle::AnalyticsManager::ReportFatal("unexpected failure");
     }
     return 1;
 }
@@ -89,6 +95,10 @@ int Run(int argc, char** argv) {
     }
     engine::Engine eng(std::move(platform));
     spindle::RegisterScenes(eng, opt);
+    if (const auto damaged = spindle::ShippedData::Check()) {
+        std::fprintf(stderr, "spindle: damaged game data: %s\n", damaged->c_str());
+        return 3;
+    }
 
     const std::string start = opt.scene.empty() ? spindle::StartScene() : opt.scene;
     if (!engine::SceneManager::LoadScene(start)) return 2;
