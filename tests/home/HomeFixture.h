@@ -37,9 +37,9 @@ class HomeTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir = std::filesystem::temp_directory_path() /
-              ("home-test-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir =
+            std::filesystem::temp_directory_path() / ("home-test-" + std::to_string(::getpid()) + "-" +
+                                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::PreferenceStore::OpenDefault((dir / "prefs.db").string());
