@@ -20,6 +20,7 @@
 #include "shop/ShopGallery.h"
 #include "ui/EffectRotation.h"
 #include "ui/GalleryStage.h"
+#include "home/ProgressionGallery.h"
 #include "ui/PanelGallery.h"
 #include "ui/SharedUIManager.h"
 #include "ui/ToastMessage.h"
@@ -97,6 +98,7 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     engine::SceneManager::Register(ServicesGallery::kSceneName, ServicesGallery::kBuildIndex,
                                    [] { ServicesGallery::Build(); });
     engine::SceneManager::Register(PanelGallery::kSceneName, 101, [] { PanelGallery::Build(); });
+    engine::SceneManager::Register(ProgressionGallery::kSceneName, 102, [] { ProgressionGallery::Build(); });
     engine::SceneManager::Register(ShopGallery::kSceneName, 112, [] { ShopGallery::Build(); });
     PanelGallery::AddToUiGallery();
     GalleryStage::AddToUiGallery();
