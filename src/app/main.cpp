@@ -18,6 +18,7 @@
 #include "data/PieceExport.h"
 #include "data/KeptPieceStore.h"
 #include "play/ShippedData.h"
+#include "services/AnalyticsManager.h"
 #include "ui/SaveStatusNotice.h"
 
 namespace {
@@ -40,8 +41,12 @@ int main(int argc, char** argv) {
     // Anything that escapes the game is reported, not a silent abort.
     try {
         return Run(argc, argv);
-    } catch (const std::exception& e) { std::fprintf(stderr, "spindle: %s\n", e.what()); } catch (...) {
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "spindle: %s\n", e.what());
+        spindle::AnalyticsManager::ReportFatal(e.what());
+    } catch (...) {
         std::fprintf(stderr, "spindle: unexpected failure\n");
+        spindle::AnalyticsManager::ReportFatal("unexpected failure");
     }
     return 1;
 }
