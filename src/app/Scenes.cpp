@@ -59,6 +59,8 @@ void BuildStartUp() {
 void AddGameOptions(CLI::App& cli, AppOptions& opt) {
     cli.add_option("--ads", opt.ads, "Ad network stand-in: fill=0..1,latency=S,fail=1,inter=S,reward=S");
     cli.add_option("--games", opt.games, "Games service stand-in: fail=1,latency=S,rivals=N");
+    cli.add_option("--consent-region", opt.consentRegion, "Consent stand-in region: eea (asks) or other")
+        ->check(CLI::IsMember({"eea", "other"}));
     cli.add_option("--remote-config", opt.remoteConfig, "Remote configuration JSON file");
     cli.add_flag("--offline", opt.offline, "Start with no network (F9 toggles it in a window)");
     cli.add_option("--pattern", opt.pattern, "With --scene PlayScene: the pattern id to play");
@@ -72,7 +74,8 @@ void AddGameOptions(CLI::App& cli, AppOptions& opt) {
 void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     (void)eng;
     if (!opt.today.empty()) DateTime::SetToday(DateTime::ParseDay(opt.today));
-    Services::Configure({engine::Paths::PersistentDataPath(), opt.remoteConfig, opt.ads, opt.games, opt.offline});
+    Services::Configure(
+        {engine::Paths::PersistentDataPath(), opt.remoteConfig, opt.ads, opt.games, opt.consentRegion, opt.offline});
     Services::EnsureCreated();
     // The ads facade speaks through the shared toast and offline overlay, in
     // whatever scene has them up (it asks every frame while offline).
