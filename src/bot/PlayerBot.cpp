@@ -22,9 +22,11 @@
 #include "play/GameManager.h"
 #include "play/GrindingState.h"
 #include "play/FullCollectionPanel.h"
-#include "play/RatingPromptPanel.h"
 #include "play/TurningState.h"
 #include "services/AdOverlay.h"
+#include "services/ConsentForm.h"
+#include "services/RatingPanel.h"
+#include "services/ReviewDialog.h"
 
 namespace spindle::bot {
 
@@ -136,7 +138,8 @@ void PlayerBot::AfterRender(int width, int height) {
 
 bool PlayerBot::OverlayUp() const {
     if (AdOverlay* ad = AdOverlay::Instance(); ad && ad->Showing()) return true;
-    for (const ShowHidable* panel : {static_cast<const ShowHidable*>(FindShown<RatingPromptPanel>()),
+    if (ServiceDialogButton()) return true;
+    for (const ShowHidable* panel : {static_cast<const ShowHidable*>(FindShown<RatingPanel>()),
                                      static_cast<const ShowHidable*>(FindShown<FullCollectionPanel>())})
         if (panel) return true;
     // The colour picker is a dialog the bot is working in, not one to dismiss.
@@ -147,11 +150,19 @@ bool PlayerBot::OverlayUp() const {
 engine::Button* PlayerBot::OverlayButton() {
     // An advert's close button shows once its countdown is over.
     if (AdOverlay* ad = AdOverlay::Instance(); ad && ad->Showing()) return ad->CloseButton();
+    if (engine::Button* b = ServiceDialogButton()) return b;
     // The rating prompt: five stars as it stands, sent now and then, else not now.
-    if (RatingPromptPanel* rating = FindShown<RatingPromptPanel>())
+    if (RatingPanel* rating = FindShown<RatingPanel>())
         return (level_ && level_->level % 2 == 1 ? rating->submitBtn : rating->notNowBtn).Get();
     if (FullCollectionPanel* full = FindShown<FullCollectionPanel>()) return full->okBtn.Get();
     return ScreenTargets::OverlayCloseButton();
+}
+
+engine::Button* PlayerBot::ServiceDialogButton() const {
+    // The phone's own dialogs: consent given, the store's review left with "Not now".
+    if (ConsentForm* form = ConsentForm::Instance(); form && form->Showing()) return form->ConsentButton();
+    if (ReviewDialog* review = ReviewDialog::Instance(); review && review->Showing()) return review->NotNowButton();
+    return nullptr;
 }
 
 engine::Routine PlayerBot::DismissOverlay() {

@@ -116,6 +116,7 @@ private:
     // advert (its close button once the countdown is over), the rating
     // prompt, the full-shelves notice.
     bool OverlayUp() const;
+    engine::Button* ServiceDialogButton() const;
     engine::Button* OverlayButton();
     // Deals with such a screen until it is gone.
     engine::Routine DismissOverlay();

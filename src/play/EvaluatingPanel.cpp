@@ -27,13 +27,10 @@
 #include "play/UIManager.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/RatingPanel.h"
 #include "ui/AudioManager.h"
 #include "ui/SharedUIManager.h"
 #include "ui/ShowHidable.h"
-#if __has_include("services/RatingPanel.h")
-#include "services/RatingPanel.h"
-#define SPINDLE_HAS_RATING_PANEL 1
-#endif
 
 namespace spindle {
 
@@ -477,14 +474,11 @@ void EvaluatingPanel::LoadSceneHome() {
 }
 
 bool EvaluatingPanel::ShowRatingPanel() {
-#ifdef SPINDLE_HAS_RATING_PANEL
-    if (auto* shared = SharedUIManager::Instance(); shared && shared->ratingPanel) {
-        shared->ratingPanel->Show(true);
-        return true;
-    }
-#endif
-    if (!ratingPanelStandIn) return false;
-    ratingPanelStandIn->Show(true);
+    auto* shared = SharedUIManager::Instance();
+    if (!shared || !shared->ratingPanel) return false;
+    // Builds without a home scene start the next level instead.
+    RatingPanel::homeFallback = [] { LoadHomeScene(); };
+    shared->ratingPanel->Show(true);
     return true;
 }
 

@@ -57,8 +57,6 @@ public:
     engine::Ref<engine::Transform> balanceCoinIcon;      // where they land
     engine::Ref<engine::Transform> rewardCoinIcon;       // where they start (else the coin count)
     engine::Ref<CoinManger> coinManger;                  // the flight
-    // The rating prompt used while the shared one is not in the game.
-    engine::Ref<ShowHidable> ratingPanelStandIn;
 
     // Percent at which each star lights: a win, a tip, the full reward.
     static constexpr int STAR_PERCENTS[3] = {31, 80, 100};

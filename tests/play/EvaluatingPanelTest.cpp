@@ -33,6 +33,9 @@
 #include "play/FullCollectionPanel.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/RatingPanel.h"
+#include "ui/SharedPanels.h"
+#include "ui/SharedUIManager.h"
 #include "support/EngineFixture.h"
 #include "ui/EventExecutor.h"
 #include "ui/ShowHidable.h"
@@ -316,22 +319,22 @@ TEST_F(EvaluatingPanelTest, FullShelvesShowTheNoticeAndKeepNothing) {
 }
 
 TEST_F(EvaluatingPanelTest, TheFifthProductShowsTheRatingPromptInsteadOfHome) {
+    SharedUIManager* ui = SharedPanels::Build();
+    ui->ratingPanel = RatingPanel::Build(ui->transform());
     PrefManager::SetCurrentLevel(5);  // four products done
     OpenAndWait(0.5f, 70);
     Tap(panel->claimBtn);
     Tick(120);
-    ASSERT_TRUE(panel->ratingPanelStandIn);
-    EXPECT_TRUE(panel->ratingPanelStandIn->Showing());
+    EXPECT_TRUE(ui->ratingPanel->Showing());
     EXPECT_EQ(homeLoads, 0);
-    // Either way out of the prompt goes home.
-    auto* submit = panel->ratingPanelStandIn->transform()->Find("Card")->Find("SubmitButton");
-    ASSERT_NE(submit, nullptr);
-    Tap(engine::Ref<Button>(submit->gameObject()->GetComponent<Button>()));
+    // Three stars only thank the player; submitting goes home.
+    Tap(ui->ratingPanel->starButtons[2]);
+    Tap(ui->ratingPanel->submitBtn);
     Tick(30);
     EXPECT_EQ(homeLoads, 1);
     const auto rates = Events("tarn_rate");
     ASSERT_EQ(rates.size(), 1u);
-    EXPECT_EQ(rates[0]["value"], 5);
+    EXPECT_EQ(rates[0]["value"], 3);
 }
 
 TEST_F(EvaluatingPanelTest, TheSixthProductGoesStraightHome) {
