@@ -19,6 +19,7 @@
 #include "shop/ShopGallery.h"
 #include "ui/EffectRotation.h"
 #include "ui/GalleryStage.h"
+#include "home/ProgressionGallery.h"
 #include "ui/PanelGallery.h"
 #include "ui/SharedUIManager.h"
 #include "ui/ToastMessage.h"
@@ -92,6 +93,7 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     // Not part of the game's flow: a showcase of the interface widgets.
     engine::SceneManager::Register(UiGallery::kSceneName, 100, [] { UiGallery::Build(); });
     engine::SceneManager::Register(PanelGallery::kSceneName, 101, [] { PanelGallery::Build(); });
+    engine::SceneManager::Register(ProgressionGallery::kSceneName, 102, [] { ProgressionGallery::Build(); });
     engine::SceneManager::Register(ShopGallery::kSceneName, 112, [] { ShopGallery::Build(); });
     PanelGallery::AddToUiGallery();
     GalleryStage::AddToUiGallery();
