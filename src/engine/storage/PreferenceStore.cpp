@@ -3,6 +3,8 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -203,7 +205,9 @@ std::optional<PreferenceStore::Op> PreferenceStore::Current(const std::string& k
 
 int32_t PreferenceStore::GetInt(const std::string& key, int32_t def) const {
     const auto v = Current(key);
-    return v && v->type == kInt ? static_cast<int32_t>(v->i) : def;
+    if (!v || v->type != kInt) return def;
+    // A value written by something else may not fit: held at the ends, not cut.
+    return static_cast<int32_t>(std::clamp<int64_t>(v->i, INT32_MIN, INT32_MAX));
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float def) const {
