@@ -108,10 +108,13 @@ class Soak:
         start_state = state(before)
         _, slots0 = slot_faults(data)
         log = open(os.path.join(data, "game.log"), "ab")
-        proc = subprocess.Popen([self.args.binary, *GAME_FLAGS, "--autoplay", "3", "--seed", str(rng.randrange(1 << 30)),
-                                 "--data-dir", data], stdout=log, stderr=log, preexec_fn=os.setsid)
+        # A keep is the first level's way out in the keep runs.
+        first = {"claim": rng.choice([0, 1]), "keep": 2, "random": rng.randrange(3)}[mode]
+        proc = subprocess.Popen([self.args.binary, *GAME_FLAGS, "--autoplay", "2", "--autoplay-first-action", str(first),
+                                 "--seed", str(rng.randrange(1 << 30)), "--data-dir", data],
+                                stdout=log, stderr=log, preexec_fn=os.setsid)
         started = time.time()
-        deadline = started + (rng.uniform(1.0, 75.0) if mode == "random" else 150.0)
+        deadline = started + (rng.uniform(1.0, 60.0) if mode == "random" else 240.0)
         seen = [start_state]
         inter_seen = before.get(INTER)
         kill_at = None

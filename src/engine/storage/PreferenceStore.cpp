@@ -1,6 +1,7 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -47,7 +48,14 @@ std::string Reason(int code, const std::string& path) {
             if (std::error_code ec; !fs::is_directory(Folder(path), ec)) return "the data folder cannot be created";
             if (::access(Folder(path).c_str(), W_OK) != 0) return "the data folder is read-only";
             return code == SQLITE_CANTOPEN ? "the save file cannot be opened" : "the save file is read-only";
-        case SQLITE_IOERR: return "the disk reported an error";
+        case SQLITE_IOERR: {
+            // A write into a full disk can come back as an I/O error.
+            struct statvfs fsInfo {};
+            if (::statvfs(Folder(path).c_str(), &fsInfo) == 0 &&
+                static_cast<unsigned long long>(fsInfo.f_bavail) * fsInfo.f_bsize < 64 * 1024)
+                return "the disk is full";
+            return "the disk reported an error";
+        }
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return "the save file is in use by another program";
         default: return "the save file cannot be written";
