@@ -9,12 +9,15 @@
 #include "engine/storage/Paths.h"
 #include "services/AdsManager.h"
 #include "services/Services.h"
+#include "services/ServicesGallery.h"
 #include "data/DateTime.h"
 #include "data/Utility.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "home/HomeScene.h"
+#include "home/Splash.h"
 #include "play/PlayScene.h"
 #include "shop/ShopGallery.h"
 #include "ui/EffectRotation.h"
@@ -27,43 +30,14 @@
 
 namespace spindle {
 
-namespace {
-// The start-up screen: the logo over the workshop wall, then the workshop.
-class StartUpScreen : public engine::Component {
-public:
-    void Start() override { StartRoutine(Forward()); }
-
-private:
-    engine::Routine Forward() {
-        co_await engine::Seconds(1.2f);
-        Utility::LoadScene(PlayScene::kSceneName);
-    }
-};
-
-void BuildStartUp() {
-    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("StartUp", 0);
-    engine::Transform* root = canvas->transform();
-    engine::Image* bg =
-        engine::UiFactory::CreateImage(root, "Wall", "", {1080, 1920}, engine::Color::Bytes(196, 140, 92));
-    engine::UiFactory::Rect(bg)->Stretch();
-    engine::Image* logo = engine::UiFactory::CreateImage(root, "Logo", "logo", {860, 420});
-    logo->SetType(engine::ImageType::Simple);
-    logo->SetPreserveAspect(true);
-    engine::UiFactory::Rect(logo)->SetAnchoredPosition({0, 240});
-    engine::Image* spinner = engine::UiFactory::CreateImage(root, "Spinner", "spinner", {128, 128});
-    spinner->SetType(engine::ImageType::Simple);
-    engine::UiFactory::Rect(spinner)->SetAnchoredPosition({0, -360});
-    spinner->gameObject()->AddComponent<EffectRotation>()->speed = -240;
-    canvas->gameObject()->AddComponent<StartUpScreen>();
-}
-}  // namespace
-
 void AddGameOptions(CLI::App& cli, AppOptions& opt) {
     cli.add_option("--ads", opt.ads, "Ad network stand-in: fill=0..1,latency=S,fail=1,inter=S,reward=S");
     cli.add_option("--games", opt.games, "Games service stand-in: fail=1,latency=S,rivals=N");
     cli.add_option("--consent-region", opt.consentRegion, "Consent stand-in region: eea (asks) or other")
         ->check(CLI::IsMember({"eea", "other"}));
     cli.add_option("--review", opt.review, "In-app review stand-in: fail=1 (no review information), launchfail=1");
+    cli.add_option("--services-page", ServicesGallery::startPage,
+                   "With --scene ServicesGallery: stay on page N (0-based) instead of going through them all");
     cli.add_option("--remote-config", opt.remoteConfig, "Remote configuration JSON file");
     cli.add_flag("--offline", opt.offline, "Start with no network (F9 toggles it in a window)");
     cli.add_option("--pattern", opt.pattern, "With --scene PlayScene: the pattern id to play");
@@ -89,9 +63,12 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
         if (SharedUIManager* ui = SharedUIManager::Instance())
             if (engine::GameObject* overlay = ui->offlinePanelObj.Get()) overlay->SetActive(true);
     };
-    engine::SceneManager::Register("Splash", 0, [] { BuildStartUp(); });
+    engine::SceneManager::Register(Splash::kSceneName, 0, [] { Splash::Build(); });
+    engine::SceneManager::Register(HomeScene::kSceneName, HomeScene::kBuildIndex, [] { HomeScene::Build(); });
     // Not part of the game's flow: a showcase of the interface widgets.
     engine::SceneManager::Register(UiGallery::kSceneName, 100, [] { UiGallery::Build(); });
+    engine::SceneManager::Register(ServicesGallery::kSceneName, ServicesGallery::kBuildIndex,
+                                   [] { ServicesGallery::Build(); });
     engine::SceneManager::Register(PanelGallery::kSceneName, 101, [] { PanelGallery::Build(); });
     engine::SceneManager::Register(ProgressionGallery::kSceneName, 102, [] { ProgressionGallery::Build(); });
     engine::SceneManager::Register(ShopGallery::kSceneName, 112, [] { ShopGallery::Build(); });
@@ -102,7 +79,7 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
                                    [pattern] { PlayScene::Build(pattern); });
 }
 
-std::string StartScene() { return "Splash"; }
+std::string StartScene() { return Splash::kSceneName; }
 
 int RunGame(engine::Engine& eng, const AppOptions& opt) {
     // Headless runs take a fixed step so they repeat exactly.
