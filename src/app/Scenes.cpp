@@ -94,6 +94,8 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     engine::SceneManager::Register(UiGallery::kSceneName, 100, [] { UiGallery::Build(); });
     engine::SceneManager::Register(PanelGallery::kSceneName, 101, [] { PanelGallery::Build(); });
     engine::SceneManager::Register(ProgressionGallery::kSceneName, 102, [] { ProgressionGallery::Build(); });
+    engine::SceneManager::Register(ProgressionGallery::kCollectionSceneName, 103,
+                                   [] { ProgressionGallery::BuildCollection(); });
     engine::SceneManager::Register(ShopGallery::kSceneName, 112, [] { ShopGallery::Build(); });
     PanelGallery::AddToUiGallery();
     GalleryStage::AddToUiGallery();
