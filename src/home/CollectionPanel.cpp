@@ -45,11 +45,11 @@ namespace W = ResultsWidgets;
 
 namespace {
 
-constexpr float PPU = 192.0f;         // world units of the 1080 x 1920 reference picture
+constexpr float PPU = 192.0f;        // world units of the 1080 x 1920 reference picture
 constexpr float SHELF_SCALE = 1.3f;  // a shelf's own units to world units
-constexpr float PLANK_Y = -1.1f;      // the plank's centre, in shelf units
-constexpr float PLACE_STEP = 0.78f;   // between places, in shelf units
-constexpr float PIECE_Z = -0.5f;      // in front of the plank
+constexpr float PLANK_Y = -1.1f;     // the plank's centre, in shelf units
+constexpr float PLACE_STEP = 0.78f;  // between places, in shelf units
+constexpr float PIECE_Z = -0.5f;     // in front of the plank
 
 float PlankTop() { return PLANK_Y + (75.0f - 22.0f) / PPU; }
 float PlaceX(int k) { return (static_cast<float>(k) - 2.0f) * PLACE_STEP; }
