@@ -12,6 +12,7 @@
 #include "engine/app/Screenshot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -90,8 +91,14 @@ void PlayerBot::Update() {
     if (done_ || !level_) return;
     ++levelFrames_;
     level_->AddFrame(StageName());
-    if (engine::Engine* eng = engine::Engine::Current()) cpu_.push_back(eng->LastFrameCpuSeconds());
+    if (engine::Engine* eng = engine::Engine::Current()) RecordFrameTimes(*eng);
     if (levelFrames_ > options_.frameBudget) Fail(StageName());
+}
+
+void PlayerBot::RecordFrameTimes(const engine::Engine& eng) {
+    cpu_.push_back(eng.LastFrameCpuSeconds());
+    wall_.push_back(eng.LastFrameWallSeconds());
+    processCpu_.push_back(eng.LastFrameProcessCpuSeconds());
 }
 
 void PlayerBot::Fail(const std::string& stage) {
@@ -114,7 +121,13 @@ void PlayerBot::Fail(const std::string& stage) {
 
 void PlayerBot::Report(LevelReport report) {
     report.cpu = FrameTimes::Of(cpu_);
+    report.wall = FrameTimes::Of(wall_);
+    report.processCpu = FrameTimes::Of(processCpu_);
+    double sum = 0;
+    for (double s : processCpu_) sum += s;
+    report.processCpuMeanMs = processCpu_.empty() ? 0 : sum * 1000.0 / static_cast<double>(processCpu_.size());
     report.rssKb = ResidentKb();
+    report.liveTextures = engine::Texture::LiveCount();
     std::printf("%s\n", report.ToJsonLine().c_str());
     std::fflush(stdout);
     reports_.push_back(std::move(report));
@@ -264,6 +277,8 @@ engine::Routine PlayerBot::PlayLevel(int index) {
     level_->coinsBefore = PrefManager::Coin();
     levelFrames_ = 0;
     cpu_.clear();
+    wall_.clear();
+    processCpu_.clear();
     shotNumber_ = 0;
     // A player's steadiness differs from level to level; some levels take the repair.
     skillMargin_ = std::uniform_real_distribution<float>(0.004f, 0.045f)(rng_);
