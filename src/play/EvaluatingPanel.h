@@ -107,6 +107,9 @@ private:
     void Next();
     void Claim(int factor);
     void KeepObject();
+    // The staged piece is ready (or not): placed and saved, or the player is told.
+    void FinishKeep(int slot, bool staged, std::string error);
+    void KeepFailed(const std::string& why);
     void UpdateProductsCount();
     void LoadSceneHome();
     void FlyCoinsThenGoHome(int paid, int oldBalance, int newBalance);
@@ -130,7 +133,8 @@ private:
     bool rewardLoading_ = false;
     bool rewardEnabled_ = false;
     bool wentHome_ = false;
-    uint64_t level_ = 0;  // bumped per evaluation; stale advert callbacks compare it
+    bool saving_ = false;  // a kept piece is being written
+    uint64_t level_ = 0;   // bumped per evaluation; stale advert callbacks compare it
     engine::Ref<engine::CanvasGroup> group_;
 };
 
