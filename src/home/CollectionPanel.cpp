@@ -146,7 +146,7 @@ CollectionPanel* CollectionPanel::Build(engine::Transform* world, engine::Transf
         ui->SetActive(false);
     }
     engine::Text* title = W::Title(layer->transform(), "SHELF 1/10", 64, {700, 100});
-    UiFactory::Rect(title)->Place({0.5f, 1}, {0, -230}, {700, 100});
+    UiFactory::Rect(title)->Place({0.5f, 1}, {0, -420}, {700, 100});
     panel->shelfTxt = title;
     engine::Text* hint = W::Title(layer->transform(), "Swipe to change shelf, tap a piece to sell it", 36, {980, 80});
     UiFactory::Rect(hint)->Place({0.5f, 0}, {0, 330}, {980, 80});
@@ -182,10 +182,6 @@ void CollectionPanel::Awake() {
 }
 
 void CollectionPanel::EnableCollection(bool on) {
-    if (on) {
-        afterKeep_ = Utility::IS_CLICKED_KEEP_AT_EVALUATING_PANEL;
-        isShowingNewItem = afterKeep_;
-    }
     SetActive(sellLayerObj, on);
     gameObject()->SetActive(on);
 }
@@ -193,6 +189,8 @@ void CollectionPanel::EnableCollection(bool on) {
 bool CollectionPanel::IsOpen() const { return gameObject()->ActiveSelf(); }
 
 void CollectionPanel::OnEnable() {
+    afterKeep_ = Utility::IS_CLICKED_KEEP_AT_EVALUATING_PANEL;
+    isShowingNewItem = afterKeep_;
     if (!afterKeep_) isFullShelfWhenHavingNewItem = false;
     if (SetHomeShown) SetHomeShown(false);
     SetActive(sellLayerObj, true);
