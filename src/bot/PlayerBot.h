@@ -42,6 +42,7 @@ struct BotOptions {
     std::string screenshotDir;  // empty: no screenshots
     int frameBudget = 20000;    // frames one level may take
     uint64_t seed = 1;
+    int firstAction = 0;  // where in the results order the first level starts
 };
 
 // How a level ends at the results, in turn: the level number picks one.
