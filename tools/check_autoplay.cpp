@@ -123,10 +123,13 @@ int main(int argc, char** argv) {
             problem(action + " at " + std::to_string(p) + "% of an offer of " +
                     std::to_string(lv.at("offer").get<int>()) + " should pay " + std::to_string(expected) + ", paid " +
                     std::to_string(paid));
+        // What the bot bought at home between the two levels comes off the balance.
+        const int spent = lv.value("coins_spent_at_home", 0);
         if (i > 0 && lines[i - 1].value("finished", false) &&
-            lv.at("coins_before").get<int>() != lines[i - 1].at("coins_after").get<int>())
+            lv.at("coins_before").get<int>() != lines[i - 1].at("coins_after").get<int>() - spent)
             problem("starts with " + std::to_string(lv.at("coins_before").get<int>()) +
-                    " coins, the level before ended with " + std::to_string(lines[i - 1].at("coins_after").get<int>()));
+                    " coins, the level before ended with " + std::to_string(lines[i - 1].at("coins_after").get<int>()) +
+                    " and " + std::to_string(spent) + " were spent at home");
         for (const char* stage : {"order", "turning", "grinding", "painting", "evaluating"})
             if (lv.at("stage_frames").value(stage, 0) <= 0) problem(std::string("no frames in ") + stage);
         // Every level is ordered at the home's order panel: normal orders pay

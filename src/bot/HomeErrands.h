@@ -21,6 +21,8 @@ struct HomeErrands {
     // Adds (or, under the same name, replaces) an errand.
     static void Add(const std::string& name, Errand errand);
     static const std::vector<std::pair<std::string, Errand>>& All();
+    // Coins the errands spent (shop purchases) since the level report last took them.
+    static inline int coinsSpent = 0;
 };
 
 }  // namespace spindle::bot

@@ -64,6 +64,7 @@ std::string LevelReport::ToJsonLine() const {
     j["colours"] = colours;
     j["markers"] = markers;
     j["coins_before"] = coinsBefore;
+    j["coins_spent_at_home"] = coinsSpentAtHome;
     j["coins_after"] = coinsAfter;
     j["kept_slot"] = keptSlot;
     nlohmann::ordered_json stages = nlohmann::ordered_json::object();

@@ -34,6 +34,7 @@ struct LevelReport {
     std::vector<std::string> chisels;  // in the order they were used
     std::vector<std::string> colours, markers;
     int coinsBefore = 0, coinsAfter = 0;
+    int coinsSpentAtHome = 0;  // by the home errands before this level's order
     int keptSlot = -1;
     std::vector<std::pair<std::string, int>> stageFrames;  // in the order the stages came
     int frames = 0;

@@ -3,6 +3,7 @@
 // order (at once, after Next, or the best order through its advert).
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "bot/HomeErrands.h"
 #include "bot/PlayerBot.h"
@@ -115,6 +116,7 @@ engine::Routine PlayerBot::EnterLevel(int index) {
     level_->vip = vip;
     // The balance as the order is taken (a first run gets its coins at start-up).
     level_->coinsBefore = PrefManager::Coin();
+    level_->coinsSpentAtHome = std::exchange(HomeErrands::coinsSpent, 0);
     level_->offer = ReadReward(vip ? p->rewardCoinBestOfferTxt : p->rewardCoinNormalOfferTxt);
     const size_t i = static_cast<size_t>(p->curOfferIndex);
     level_->patternId = i < p->curPatterns.size() && p->curPatterns[i] ? p->curPatterns[i]->id : 0;
