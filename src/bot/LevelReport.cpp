@@ -64,9 +64,10 @@ std::string LevelReport::ToJsonLine() const {
     j["colours"] = colours;
     j["markers"] = markers;
     j["coins_before"] = coinsBefore;
-    j["coins_spent_at_home"] = coinsSpentAtHome;
     j["coins_after"] = coinsAfter;
     j["kept_slot"] = keptSlot;
+    j["coins_at_home"] = coinsAtHome;
+    j["sold_slots"] = soldSlots;
     nlohmann::ordered_json stages = nlohmann::ordered_json::object();
     for (const auto& [name, n] : stageFrames) stages[name] = n;
     j["stage_frames"] = stages;

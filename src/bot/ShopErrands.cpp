@@ -31,7 +31,6 @@ namespace {
 constexpr int PATIENCE = 240;
 
 void Log(const std::string& errand, const std::string& item, int price, int before) {
-    HomeErrands::coinsSpent += before - PrefManager::Coin();
     nlohmann::json j{{"errand", errand},
                      {"item", item},
                      {"price", price},
