@@ -3,7 +3,6 @@
 // order (at once, after Next, or the best order through its advert).
 #include <cstdlib>
 #include <string>
-#include <utility>
 
 #include "bot/HomeErrands.h"
 #include "bot/PlayerBot.h"
