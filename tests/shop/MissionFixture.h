@@ -1,0 +1,52 @@
+#pragma once
+// A fresh store and a live mission manager built from the shipped catalogue;
+// Restart() ends the run and starts a new one on the same store.
+#include <string>
+
+#include "data/PrefManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "play/EvaluatingPanel.h"
+#include "shop/Mission.h"
+#include "shop/MissionManager.h"
+#include "ui/UiFixture.h"
+
+namespace spindle::test {
+
+class MissionTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        Start();
+    }
+    MissionManager* Start() {
+        manager = engine::GameObject::Create("Missions")->AddComponent<MissionManager>();
+        return manager;
+    }
+    // The game closes and starts again: a new process clock, the same store.
+    MissionManager* Restart() {
+        engine::Destroy(manager->gameObject());
+        Tick();
+        engine::Time::Reset();
+        return Start();
+    }
+    Mission& Daily(const std::string& text) { return Find(manager->DailyMissions(), text); }
+    Mission& Achievement(const std::string& text) { return Find(manager->AchievementMissions(), text); }
+    static Mission& Find(const MissionManager::MissionList& list, const std::string& text) {
+        for (const auto& m : list)
+            if (m->Description() == text) return *m;
+        throw std::runtime_error("no mission " + text);
+    }
+    // Finishes products as the results screen reports them.
+    static void CompleteProducts(int count, int accuracyPercent = 90) {
+        for (int i = 0; i < count; ++i) EvaluatingPanel::ProductCompleted.Invoke(1, accuracyPercent);
+    }
+    // Keeps the process clock going (time online), with the manager ticking.
+    void StayOnline(float seconds) {
+        for (float t = 0; t < seconds; t += 0.5f) Tick(1, 0.5f);
+    }
+
+    MissionManager* manager = nullptr;
+};
+
+}  // namespace spindle::test
