@@ -9,6 +9,7 @@
 #include "engine/storage/Paths.h"
 #include "services/AdsManager.h"
 #include "services/Services.h"
+#include "shop/MissionManager.h"
 #include "data/Utility.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -67,6 +68,8 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     (void)eng;
     Services::Configure({engine::Paths::PersistentDataPath(), opt.remoteConfig, opt.ads, opt.offline});
     Services::EnsureCreated();
+    // The missions live for the whole run and count from its first frame.
+    if (!MissionManager::Instance()) engine::GameObject::Create("MissionManager")->AddComponent<MissionManager>();
     // The ads facade speaks through the shared toast and offline overlay, in
     // whatever scene has them up (it asks every frame while offline).
     AdsManager::ShowToast = [](const std::string& msg) {
