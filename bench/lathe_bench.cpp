@@ -103,7 +103,7 @@ struct Scene {
 
     explicit Scene(int vertices) : start(Groove(Profile(vertices))) {
         engine::Time::Reset();
-        engine::Paths::SetAssetRoot(SPINDLE_ASSET_DIR);
+        engine::Paths::SetAssetRoot(engine::Paths::FindAssetRoot());
         engine = std::make_unique<engine::Engine>(std::make_unique<engine::NullPlatform>());
         PatternShape::Current = BackupPattern::Default().backupNormalPatterns.front().get();
         auto* go = engine::GameObject::Create("Workpiece");

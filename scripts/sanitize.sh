@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${ASAN_BUILD_DIR:-build-san}
 JOBS=${JOBS:-$(nproc)}
-CC=clang CXX=clang++ BUILD_DIR=$BUILD_DIR bash scripts/build.sh -DSPINDLE_SANITIZE=ON -DSPINDLE_FUZZ=ON \
+CC=clang CXX=clang++ BUILD_DIR=$BUILD_DIR BUILD_TYPE=RelWithDebInfo bash scripts/build.sh -DSPINDLE_SANITIZE=ON -DSPINDLE_FUZZ=ON \
   -DSPINDLE_BUILD_TESTS=ON -DSPINDLE_BUILD_BENCH=OFF
 bash scripts/with-sanitizers.sh ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 900
 levels=${SANITIZE_LEVELS:-2}

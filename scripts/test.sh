@@ -17,6 +17,12 @@ smoke_dir=$(mktemp -d)
 test -s "$smoke_dir/smoke.png"
 echo "smoke: ok"
 
+echo "install: the installed tree runs on its own"
+bash scripts/check-install.sh
+(cd build && cpack -G DEB >/dev/null)
+dpkg-deb --field build/spindle_*.deb Depends | grep -q libsdl2
+echo "package: $(ls build/spindle_*.deb)"
+
 echo "bot: three levels"
 bot_dir=$(mktemp -d)
 # A small window and one-second adverts: the same game, less to draw and wait for.

@@ -20,6 +20,7 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     std::string ads;           // ad network stand-in settings
+    std::string games;         // games service stand-in settings
     std::string remoteConfig;  // remote configuration file
     bool offline = false;      // start with no network
     int pattern = -1;          // PlayScene: the pattern id to order

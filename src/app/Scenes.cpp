@@ -58,6 +58,7 @@ void BuildStartUp() {
 
 void AddGameOptions(CLI::App& cli, AppOptions& opt) {
     cli.add_option("--ads", opt.ads, "Ad network stand-in: fill=0..1,latency=S,fail=1,inter=S,reward=S");
+    cli.add_option("--games", opt.games, "Games service stand-in: fail=1,latency=S,rivals=N");
     cli.add_option("--remote-config", opt.remoteConfig, "Remote configuration JSON file");
     cli.add_flag("--offline", opt.offline, "Start with no network (F9 toggles it in a window)");
     cli.add_option("--pattern", opt.pattern, "With --scene PlayScene: the pattern id to play");
@@ -66,7 +67,7 @@ void AddGameOptions(CLI::App& cli, AppOptions& opt) {
 
 void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     (void)eng;
-    Services::Configure({engine::Paths::PersistentDataPath(), opt.remoteConfig, opt.ads, opt.offline});
+    Services::Configure({engine::Paths::PersistentDataPath(), opt.remoteConfig, opt.ads, opt.games, opt.offline});
     Services::EnsureCreated();
     // The missions live for the whole run and count from its first frame.
     if (!MissionManager::Instance()) engine::GameObject::Create("MissionManager")->AddComponent<MissionManager>();

@@ -47,7 +47,12 @@ int Run(int argc, char** argv) {
     CLI11_PARSE(cli, argc, argv);
 
     if (!opt.dataDir.empty()) engine::Paths::SetOverride(opt.dataDir);
-    engine::Paths::SetAssetRoot(SPINDLE_ASSET_DIR);
+    if (engine::Paths::AssetRoot().empty()) {
+        std::fprintf(stderr,
+                     "spindle: the game's data was not found beside the program (assets/ or ../share/spindle/); "
+                     "set SPINDLE_ASSET_DIR to the folder that holds it\n");
+        return 1;
+    }
     engine::Random::InitState(opt.seed);
     engine::PreferenceStore::OpenDefault(engine::Paths::Join(engine::Paths::PersistentDataPath(), "prefs.db"));
 

@@ -5,6 +5,7 @@
 #include "data/Utility.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Text.h"
 #include "services/AnalyticsManager.h"
 #include "ui/EventExecutor.h"
 
@@ -80,7 +81,7 @@ void AdsManager::Load(AdFormat format, const char* word) {
 void AdsManager::RequestBannerAd() {
     if (TutorialsDone()) Load(AdFormat::Banner, "banner");
 }
-void AdsManager::ShowBannerAd() {
+void AdsManager::ShowBannerAd(AdPosition) {
     if (TutorialsDone() && HasBannerLoaded()) bannerShowing_ = true;
 }
 void AdsManager::HideBannerAd() {
@@ -90,7 +91,7 @@ bool AdsManager::HasBannerLoaded() const { return AdNetwork::Get().IsReady(AdFor
 void AdsManager::RequestMediumBannerAd() {
     if (TutorialsDone()) Load(AdFormat::MediumBanner, "banner");
 }
-void AdsManager::ShowMediumBannerAd() {
+void AdsManager::ShowMediumBannerAd(AdPosition) {
     if (TutorialsDone() && HasMediumBannerLoaded()) mediumShowing_ = true;
 }
 void AdsManager::HideMediumBannerAd() {
@@ -103,6 +104,7 @@ void AdsManager::RequestCollapsibleBannerAd() {
 void AdsManager::ShowCollapsibleBannerAd() {
     if (TutorialsDone() && AdNetwork::Get().IsReady(AdFormat::CollapsibleBanner)) collapsibleShowing_ = true;
 }
+bool AdsManager::HasCollapsibleBannerAdLoaded() const { return AdNetwork::Get().IsReady(AdFormat::CollapsibleBanner); }
 void AdsManager::HideCollapsibleBannerAd() {
     if (TutorialsDone()) collapsibleShowing_ = false;
 }
@@ -222,6 +224,13 @@ void AdsManager::RequestNativeAd() {
     if (TutorialsDone()) Load(AdFormat::Native, "native");
 }
 bool AdsManager::CanShowNativeAd() const { return AdNetwork::Get().IsReady(AdFormat::Native); }
+
+void AdsManager::ShowNativeAd(engine::Image*, engine::Image*, engine::Image*, engine::Text* headline, engine::Text*,
+                              engine::Text* callToAction) {
+    if (!TutorialsDone() || !CanShowNativeAd()) return;
+    if (headline) headline->SetText("Spindle Pro Tools");
+    if (callToAction) callToAction->SetText("Install");
+}
 
 void AdsManager::LogAdRevenueEvent(double micros, const std::string& adFormat, const std::string& adUnit) {
     AnalyticsManager::LogEvent(AnalyticsManager::EventName::AdRevenueSdk,

@@ -12,7 +12,14 @@
 #include "platform/ads/AdNetwork.h"
 #include "ui/Singleton.h"
 
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
 namespace spindle {
+
+using platform::AdPosition;
 
 class AdsManager : public Singleton<AdsManager> {
 public:
@@ -39,18 +46,23 @@ public:
     bool HasAdSdkInitSucceeded() const;
 
     void RequestBannerAd();
-    void ShowBannerAd();
+    // Positions are the network's; the game uses the bottom.
+    void ShowBannerAd(AdPosition position = AdPosition::Bottom);
     void HideBannerAd();
     bool HasBannerLoaded() const;
     bool IsBannerAdShowing() const { return bannerShowing_; }
     void RequestMediumBannerAd();
-    void ShowMediumBannerAd();
+    // The 320 x 100 banner (results screen).
+    void ShowMediumBannerAd(AdPosition position = AdPosition::Bottom);
     void HideMediumBannerAd();
     bool HasMediumBannerLoaded() const;
     bool IsMediumBannerShowing() const { return mediumShowing_; }
     void RequestCollapsibleBannerAd();
+    // When its expanded view closes while still collapsible, it gives way to
+    // the banner at the bottom.
     void ShowCollapsibleBannerAd();
     void HideCollapsibleBannerAd();
+    bool HasCollapsibleBannerAdLoaded() const;
     bool IsCollapsibleBannerAdShowing() const { return collapsibleShowing_; }
     void HideAllBannerAds();
 
@@ -66,6 +78,9 @@ public:
     void ShowRewardAd(Callback onRewardAdShown, Callback onRewardAdEarned, Callback onRewardAdClosed = {});
     void RequestNativeAd();
     bool CanShowNativeAd() const;
+    // Fills the given view elements (any may be null) from the held native advert.
+    void ShowNativeAd(engine::Image* icon, engine::Image* adChoices, engine::Image* background, engine::Text* headline,
+                      engine::Text* advertiser, engine::Text* callToAction);
 
     void LogAdRevenueEvent(double micros, const std::string& adFormat, const std::string& adUnit);
     void LogAdsLoadFailEvent(const std::string& adPlatform, const std::string& adFormat, const std::string& adKey,

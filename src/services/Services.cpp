@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "platform/games/LocalGamesService.h"
 #include "services/AdOverlay.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
@@ -21,6 +22,11 @@ void Services::Configure(const ServiceOptions& o) {
     platform::AnalyticsService::Configure(o.dataDir, o.remoteConfig);
     platform::AdNetwork::Get().Configure(platform::AdNetwork::ParseSettings(o.ads));
     platform::AdNetwork::Get().SetOnline(!o.offline);
+    // Games-service answers reach the game on the main thread.
+    platform::GamesService::SetDispatcher(
+        [](std::function<void()> fn) { EventExecutor::ExecuteInUpdate(std::move(fn)); });
+    if (auto* games = dynamic_cast<platform::LocalGamesService*>(&platform::GamesService::Get()))
+        games->Configure(o.dataDir, platform::LocalGamesService::ParseSettings(o.games));
 }
 
 void Services::InstallSceneChangeHooks() {

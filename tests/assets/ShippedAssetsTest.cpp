@@ -20,6 +20,7 @@
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/storage/Paths.h"
 #include "engine/render/ImageCodec.h"
 
 namespace fs = std::filesystem;
@@ -27,7 +28,7 @@ using nlohmann::json;
 
 namespace {
 
-const fs::path kBuilt = SPINDLE_ASSET_DIR;
+const fs::path kBuilt = engine::Paths::FindAssetRoot();
 const fs::path kSources = fs::path(__FILE__).parent_path().parent_path().parent_path() / "assets";
 
 json ReadJson(const fs::path& p) {

@@ -35,7 +35,7 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::Paths::SetOverride(dir.string());
-        engine::Paths::SetAssetRoot(SPINDLE_ASSET_DIR);
+        engine::Paths::SetAssetRoot(engine::Paths::FindAssetRoot());
         engine::PreferenceStore::OpenDefault((dir / "prefs.db").string());
         PatternShape::Current = nullptr;
         LatheServices::Set(nullptr);

@@ -21,7 +21,9 @@ public:
     }
     Routine Frames(int n) {
         for (int i = 0; i < n; ++i) {
-            log.push_back("f" + std::to_string(i));
+            std::string entry = "f";
+            entry += std::to_string(i);
+            log.push_back(entry);
             co_await NextFrame();
         }
     }

@@ -30,7 +30,14 @@ inline GridPath Rect(float x0, float y0, float x1, float y1) { return Ring({{x0,
 
 inline std::string Describe(const GridPath& ring) {
     std::string s;
-    for (const auto& p : ring) s += "(" + std::to_string(p.X) + "," + std::to_string(p.Y) + ")";
+    // Appends only: GCC 12 at -O3 warns falsely (-Wrestrict) on "literal" + std::string.
+    for (const auto& p : ring) {
+        s += '(';
+        s += std::to_string(p.X);
+        s += ',';
+        s += std::to_string(p.Y);
+        s += ')';
+    }
     return s;
 }
 
@@ -44,7 +51,7 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         engine::Paths::SetOverride(dir.string());
-        engine::Paths::SetAssetRoot(SPINDLE_ASSET_DIR);
+        engine::Paths::SetAssetRoot(engine::Paths::FindAssetRoot());
         engine::PreferenceStore::OpenDefault((dir / "prefs.db").string());
         PatternShape::Current = nullptr;
         LatheServices::Set(nullptr);

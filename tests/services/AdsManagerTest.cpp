@@ -9,6 +9,10 @@
 #include "platform/ads/AdNetwork.h"
 #include "services/AdOverlay.h"
 #include "services/AdsManager.h"
+#include "services/LoadingRewardAd.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
 #include "support/EngineFixture.h"
 
 using namespace spindle;
@@ -110,6 +114,29 @@ TEST_F(AdsManagerTest, LosingTheConnectionOpensOfflinePanelAndRetriesTheStart) {
     ASSERT_TRUE(TickUntil([&] { return ads->HasAdSdkInitSucceeded(); }));
     EXPECT_TRUE(AdsManager::HasInternet);
     AdsManager::ShowOfflinePanel = nullptr;
+}
+
+TEST_F(AdsManagerTest, WatchAdButtonWaitsForARewardedAdvertAndStopLoadingFreesIt) {
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("c");
+    engine::Button* button = engine::UiFactory::CreateButton(canvas->transform(), "Watch", "", "Watch", {300, 120});
+    engine::Image* spin = engine::UiFactory::CreateImage(button->transform(), "Loading", "", {60, 60});
+    auto* loading = spin->gameObject()->AddComponent<LoadingRewardAd>();
+    ASSERT_EQ(loading->AdsBtn(), button);
+    Tick();
+    EXPECT_TRUE(loading->IsLoading());
+    EXPECT_FALSE(button->Interactable());
+    EXPECT_TRUE(spin->Enabled());
+    // Told to stop (the reward was earned), it leaves the button usable.
+    loading->StopLoading();
+    Tick(30);
+    EXPECT_TRUE(button->Interactable());
+    EXPECT_FALSE(spin->Enabled());
+    loading->StartLoading();
+    EXPECT_FALSE(button->Interactable());
+    ads->InitSdk(true);
+    ASSERT_TRUE(TickUntil([&] { return button->Interactable(); }));
+    EXPECT_TRUE(ads->CanShowRewardAd());
+    EXPECT_FALSE(spin->Enabled());
 }
 
 }  // namespace

@@ -79,10 +79,7 @@ void ApplySliceNotes(Sprite& sprite, const std::string& rel) {
 
 }  // namespace
 
-std::string AssetDatabase::Root() {
-    const std::string& r = Paths::AssetRoot();
-    return r.empty() ? std::string(SPINDLE_ASSET_DIR) : r;
-}
+std::string AssetDatabase::Root() { return Paths::AssetRoot(); }
 
 std::string AssetDatabase::PathOf(const std::string& relative) {
     return Safe(relative) ? Paths::Join(Root(), relative) : std::string();

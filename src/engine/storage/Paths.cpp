@@ -1,5 +1,7 @@
 #include "engine/storage/Paths.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <filesystem>
 
@@ -32,7 +34,27 @@ const std::string& Paths::PersistentDataPath() {
 }
 
 void Paths::SetAssetRoot(const std::string& dir) { g_assets = dir; }
-const std::string& Paths::AssetRoot() { return g_assets; }
+
+const std::string& Paths::AssetRoot() {
+    if (g_assets.empty()) {
+        const char* env = std::getenv("SPINDLE_ASSET_DIR");
+        g_assets = env && *env ? std::string(env) : FindAssetRoot();
+    }
+    return g_assets;
+}
+
+std::string Paths::FindAssetRoot() {
+    char* base = SDL_GetBasePath();
+    if (!base) return {};
+    const std::filesystem::path exeDir(base);
+    SDL_free(base);
+    for (const auto& dir : {exeDir / "assets", exeDir / ".." / "share" / "spindle"}) {
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(dir / "data" / "patterns.json", ec))
+            return std::filesystem::weakly_canonical(dir, ec).string();
+    }
+    return {};
+}
 
 std::string Paths::Join(const std::string& a, const std::string& b) {
     if (a.empty()) return b;

@@ -14,13 +14,7 @@ namespace engine {
 namespace {
 stbtt_fontinfo* Info(const std::shared_ptr<void>& p) { return static_cast<stbtt_fontinfo*>(p.get()); }
 
-std::string FontPath(const char* file) {
-    std::string root = Paths::AssetRoot();
-#ifdef SPINDLE_ASSET_DIR
-    if (root.empty()) root = SPINDLE_ASSET_DIR;
-#endif
-    return Paths::Join(Paths::Join(root, "fonts"), file);
-}
+std::string FontPath(const char* file) { return Paths::Join(Paths::Join(Paths::AssetRoot(), "fonts"), file); }
 
 // Grows coverage by `r` pixels with a soft last pixel: the outline glyph.
 std::vector<uint8_t> Dilate(const std::vector<uint8_t>& src, int w, int h, int r, int& ow, int& oh) {

@@ -16,6 +16,9 @@ namespace spindle::platform {
 
 enum class AdFormat { Banner, MediumBanner, CollapsibleBanner, Interstitial, Rewarded, AppOpen, Native, Count };
 
+// Screen positions of banner views, as the network names them.
+enum class AdPosition { Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight, Center };
+
 struct AdSettings {
     float fill = 1.0f;              // share of loads that return an advert
     float latency = 0.2f;           // seconds before a load or start answers
