@@ -24,6 +24,7 @@ struct AppOptions {
     std::string remoteConfig;  // remote configuration file
     bool offline = false;      // start with no network
     int pattern = -1;          // PlayScene: the pattern id to order
+    std::string today;         // "YYYY-MM-DD": the calendar day the game takes as today
 };
 
 // Adds the game's own flags (levels, bot, services) to the command line.

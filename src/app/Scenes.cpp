@@ -9,6 +9,7 @@
 #include "engine/storage/Paths.h"
 #include "services/AdsManager.h"
 #include "services/Services.h"
+#include "data/DateTime.h"
 #include "shop/MissionManager.h"
 #include "data/Utility.h"
 #include "engine/ui/Canvas.h"
@@ -62,11 +63,16 @@ void AddGameOptions(CLI::App& cli, AppOptions& opt) {
     cli.add_option("--remote-config", opt.remoteConfig, "Remote configuration JSON file");
     cli.add_flag("--offline", opt.offline, "Start with no network (F9 toggles it in a window)");
     cli.add_option("--pattern", opt.pattern, "With --scene PlayScene: the pattern id to play");
+    cli.add_option("--today", opt.today, "The day the game takes as today (YYYY-MM-DD; default: the clock)")
+        ->check(CLI::Validator(
+            [](const std::string& text) { return DateTime::ParseDay(text) ? std::string() : "expected YYYY-MM-DD"; },
+            "YYYY-MM-DD"));
     bot::Autoplay::AddOptions(cli);
 }
 
 void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     (void)eng;
+    if (!opt.today.empty()) DateTime::SetToday(DateTime::ParseDay(opt.today));
     Services::Configure({engine::Paths::PersistentDataPath(), opt.remoteConfig, opt.ads, opt.games, opt.offline});
     Services::EnsureCreated();
     // The missions live for the whole run and count from its first frame.

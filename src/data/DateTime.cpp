@@ -39,14 +39,28 @@ int Digits(std::string_view text, size_t pos, size_t count) {
     return v;
 }
 
+std::optional<DateTime>& FixedDay() {
+    static std::optional<DateTime> day;
+    return day;
+}
+
 }  // namespace
 
 DateTime DateTime::Now() {
     const std::time_t t = std::time(nullptr);
     std::tm tm{};
     localtime_r(&t, &tm);
-    return {tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    const DateTime now{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec};
+    if (const auto& day = FixedDay()) return {day->year, day->month, day->day, now.hour, now.minute, now.second};
+    return now;
 }
+
+void DateTime::SetToday(std::optional<DateTime> day) {
+    if (day) day = day->Date();
+    FixedDay() = day;
+}
+
+std::optional<DateTime> DateTime::FixedToday() { return FixedDay(); }
 
 DateTime DateTime::Today() { return Now().Date(); }
 DateTime DateTime::Yesterday() { return Today().AddDays(-1); }
@@ -66,6 +80,10 @@ int DateTime::DaysBetween(const DateTime& from, const DateTime& to) {
     return static_cast<int>(seconds / 86400LL);
 }
 
+int DateTime::CalendarDaysBetween(const DateTime& from, const DateTime& to) {
+    return static_cast<int>(DayNumber(to) - DayNumber(from));
+}
+
 std::string DateTime::ToString() const {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", year, month, day, hour, minute, second);
@@ -80,6 +98,13 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
                      Digits(text, 11, 2), Digits(text, 14, 2), Digits(text, 17, 2)};
     if (!IsValid(d)) return std::nullopt;
     return d;
+}
+
+std::optional<DateTime> DateTime::ParseDay(std::string_view text) {
+    if (text.size() != 10) return std::nullopt;
+    std::string full(text);
+    full += " 00:00:00";
+    return Parse(full);
 }
 
 }  // namespace spindle

@@ -45,10 +45,14 @@ void PrefManager::SetString(const std::string& key, const std::string& value) { 
 bool PrefManager::HasKey(const std::string& key) { return Store().HasKey(key); }
 
 DateTime PrefManager::GetDate(const std::string& key, const DateTime& defaultValue) {
-    if (!Store().HasKey(key)) return defaultValue;
+    return FindDate(key).value_or(defaultValue);
+}
+
+std::optional<DateTime> PrefManager::FindDate(const std::string& key) {
+    if (!Store().HasKey(key)) return std::nullopt;
     // A value that is not a day in the stored form counts as never written
     // rather than stopping the caller.
-    return DateTime::Parse(Store().GetString(key)).value_or(defaultValue);
+    return DateTime::Parse(Store().GetString(key));
 }
 
 void PrefManager::SetDate(const std::string& key, const DateTime& value) {
@@ -56,6 +60,9 @@ void PrefManager::SetDate(const std::string& key, const DateTime& value) {
 }
 
 void PrefManager::SetCoin(int value) {
+    // The balance and what the spend counts (the total, the listeners' day
+    // counters) are stored together; inside a caller's transaction this joins it.
+    Transaction tx;
     const int current = Coin();
     // Spending is counted here, once per spend, and reported before the new
     // balance is stored, so a listener still sees the old balance.
@@ -67,6 +74,7 @@ void PrefManager::SetCoin(int value) {
         CoinSpent.Invoke(spent);
     }
     Store().SetInt(KEY_CUR_COIN, value);
+    tx.Commit();
 }
 
 std::string PrefManager::Username() { return GetString(KEY_USERNAME, Utility::DEFAULT_USERNAME); }

@@ -3,11 +3,13 @@
 // named properties over the engine's PreferenceStore. Booleans are stored as
 // 1 / 0 and read true only for 1; calendar days as "yyyy-MM-dd HH:mm:ss" text.
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "data/DateTime.h"
 #include "engine/core/Event.h"
+#include "engine/storage/PreferenceStore.h"
 
 namespace spindle {
 
@@ -24,6 +26,17 @@ struct KeySuffix {
 
 class PrefManager {
 public:
+    // Several saves committed at once or not at all, on the game's store:
+    //   PrefManager::Transaction tx;
+    //   PrefManager::SetCoin(PrefManager::Coin() - price);
+    //   PrefManager::SetBool(PrefManager::Key(PrefManager::KEY_IS_BOUGHT_ITEM, type, index), true);
+    //   tx.Commit();  // false: not on disk yet, kept in memory and retried
+    // Ending without Commit drops the writes. Reads see them at once.
+    class Transaction : public engine::PreferenceStore::Transaction {
+    public:
+        Transaction() : engine::PreferenceStore::Transaction(engine::PreferenceStore::Default()) {}
+    };
+
     // Plain keys.
     static constexpr const char* KEY_IS_FIRST_TIME = "1.1.0_key_is_first_time";
     static constexpr const char* KEY_IS_ENABLE_SOUND = "key_is_enable_sound";
@@ -113,6 +126,9 @@ public:
     static bool HasKey(const std::string& key);
     // A calendar day; an absent or unreadable value gives `defaultValue`.
     static DateTime GetDate(const std::string& key, const DateTime& defaultValue);
+    // A calendar day, or nullopt when absent or unreadable (a damaged value
+    // counts as never written).
+    static std::optional<DateTime> FindDate(const std::string& key);
     // Stores the day of `value` (its midnight).
     static void SetDate(const std::string& key, const DateTime& value);
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/HiltCatalog.h"
 #include "data/Utility.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -390,15 +391,10 @@ EvaluatingPanel* BuildResults(Transform* root, UIManager* ui) {
 }
 
 std::vector<UIManager::HiltData> HiltTable() {
-    // Entry 0 is the beech handle used with no hilt chosen; better woods cut faster.
-    static const char* kHilts[] = {"hilt_0_beech",  "hilt_1_walnut",       "hilt_2_cherry_red", "hilt_3_ocean_blue",
-                                   "hilt_4_bamboo", "hilt_5_royal_purple", "hilt_6_golden"};
+    // Entry 0 is the plain hilt used with no skin chosen; better woods cut faster.
     std::vector<UIManager::HiltData> out;
-    float speed = 0.02f;
-    for (const char* h : kHilts) {
-        out.push_back({speed, ChiselTable::HiltSprite(std::string("play/hilts/") + h)});
-        speed += 0.004f;
-    }
+    for (const HiltEntry& h : HiltCatalog::Default().entries)
+        out.push_back({h.speed, ChiselTable::HiltSprite(h.image)});
     return out;
 }
 

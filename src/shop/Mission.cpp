@@ -9,10 +9,8 @@ namespace spindle {
 
 namespace {
 bool IsTodayStamp(const std::string& key) {
-    const std::string dayKey = Mission::DayKey(key);
-    if (!PrefManager::HasKey(dayKey)) return false;
-    const auto day = DateTime::Parse(PrefManager::GetString(dayKey));
-    return day && day->Date() == DateTime::Today();
+    const auto day = PrefManager::FindDate(Mission::DayKey(key));
+    return day && DateTime::CalendarDaysBetween(*day, DateTime::Today()) == 0;
 }
 }  // namespace
 
@@ -52,7 +50,7 @@ void Mission::ResetIfNotToday(const std::string& key, bool isBool) {
 
 bool Mission::IsReceivedToday(const std::string& dateKey) {
     const DateTime paid = PrefManager::GetDate(dateKey, DateTime::Yesterday());
-    return DateTime::DaysBetween(paid.Date(), DateTime::Today()) <= 0;
+    return DateTime::CalendarDaysBetween(paid, DateTime::Today()) <= 0;
 }
 
 void Mission::StoreToday(const std::string& dateKey) { PrefManager::SetDate(dateKey, DateTime::Today()); }

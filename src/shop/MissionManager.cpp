@@ -56,7 +56,7 @@ void MissionManager::OnInit() {
 void MissionManager::CountLogin() {
     const DateTime today = DateTime::Today();
     const DateTime first = PrefManager::GetDate(PrefManager::KEY_FIRST_LOGIN_DATE, today);
-    const int day = DateTime::DaysBetween(first.Date(), today);
+    const int day = DateTime::CalendarDaysBetween(first, today);
     keyLoginTimesCountInDay = PrefManager::Key(PrefManager::KEY_LOGIN_TIMES_COUNT_IN_DAY, day);
     const int stored = PrefManager::GetInt(keyLoginTimesCountInDay, 0);
     loginTimesCountInDay = stored < INT_MAX ? stored + 1 : stored;
@@ -96,14 +96,19 @@ bool MissionManager::HasCompleteMission() const {
 
 int MissionManager::Claim(Mission& mission) {
     if (!IsClaimable(mission)) return 0;
+    // The coins and the claim reach the disk together or not at all. A
+    // commit that is only held in memory still counts: it is retried.
+    PrefManager::Transaction tx;
     PrefManager::SetCoin(AddCoins(PrefManager::Coin(), mission.RewardCoin()));
     mission.SetIsRewardReceived(true);
+    tx.Commit();
     return mission.RewardCoin();
 }
 
 int MissionManager::ClaimAll(MissionType type, std::vector<int>* claimed) {
     long long total = 0;
     const MissionList& list = Missions(type);
+    PrefManager::Transaction tx;
     // In list order: "Complete all Daily Quests" is last and sees the others claimed.
     for (size_t i = 0; i < list.size(); ++i) {
         Mission& m = *list[i];
@@ -113,6 +118,7 @@ int MissionManager::ClaimAll(MissionType type, std::vector<int>* claimed) {
         if (claimed) claimed->push_back(static_cast<int>(i));
     }
     if (total > 0) PrefManager::SetCoin(AddCoins(PrefManager::Coin(), total));
+    tx.Commit();
     return total > INT_MAX ? INT_MAX : static_cast<int>(total);
 }
 

@@ -1,6 +1,5 @@
 #include "shop/MissionOnline.h"
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -11,8 +10,18 @@
 namespace spindle {
 
 namespace {
-std::optional<DateTime> runStartDay;
+// The day being counted and the process time at which it began for this run
+// (0 for the day the run started on).
+std::optional<DateTime> countedDay;
+double countedDayStart = 0;
+
+void FollowDay() {
+    const DateTime today = DateTime::Today();
+    if (countedDay && *countedDay == today) return;
+    countedDayStart = countedDay ? engine::Time::RealtimeSinceStartup() : 0.0;
+    countedDay = today;
 }
+}  // namespace
 
 MissionOnline::MissionOnline(MissionType type, std::string description, int rewardCoin, float onlineTimeInSecondsGoal,
                              std::function<void()> findAction)
@@ -25,10 +34,12 @@ MissionOnline::MissionOnline(MissionType type, std::string description, int rewa
       keyIsCompleteForever(
           PrefManager::Key(PrefManager::KEY_IS_COMPLETE_MISSION_ONLINE_ACHIEVEMENT, onlineTimeInSecondsGoal)) {
     if (type == MissionType::Daily) ResetIfNotToday(keyIsCompleteInDay, true);
-    if (!runStartDay) MarkRunStart();
 }
 
-void MissionOnline::MarkRunStart() { runStartDay = DateTime::Today(); }
+void MissionOnline::MarkRunStart() {
+    countedDay = DateTime::Today();
+    countedDayStart = 0;
+}
 
 bool MissionOnline::IsRewardReceived() const {
     if (missionType == MissionType::Daily) return IsReceivedToday(keyReceivedDate);
@@ -50,10 +61,9 @@ bool MissionOnline::IsCompleteFlag() const {
 
 double MissionOnline::SecondsOnline() const {
     const double run = engine::Time::RealtimeSinceStartup();
-    if (missionType != MissionType::Daily || !runStartDay || DateTime::Today() == *runStartDay) return run;
-    const DateTime now = DateTime::Now();
-    const double sinceMidnight = now.hour * 3600.0 + now.minute * 60.0 + now.second;
-    return std::min(run, sinceMidnight);
+    if (missionType != MissionType::Daily) return run;
+    FollowDay();
+    return run - countedDayStart;
 }
 
 float MissionOnline::GetProgress() const {

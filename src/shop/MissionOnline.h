@@ -21,10 +21,10 @@ public:
     void SaveState() override;
 
     // Seconds of real time this run counts: since the process started, and
-    // for a daily quest no more than since today's midnight, so a run left
-    // going past midnight starts the new day from zero.
+    // for a daily quest since the day began if it began during the run, so
+    // a run left going past midnight starts the new day from zero.
     double SecondsOnline() const;
-    // The day this run started on (the daily cap applies on later days).
+    // A new run begins today (its time counts from the process start).
     static void MarkRunStart();
 
 private:

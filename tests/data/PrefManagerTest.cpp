@@ -79,6 +79,43 @@ TEST(DateTimeTest, DaysBetweenCountsCalendarDays) {
     EXPECT_EQ(Utility::ToFormattedString(DateTime{987, 1, 2, 3, 4, 5}), "0987-01-02 03:04:05");
 }
 
+TEST(DateTimeTest, CalendarDaysIgnoreTheTimeOfDay) {
+    struct Case {
+        DateTime from, to;
+        int days;
+    };
+    const Case cases[] = {
+        {{2024, 3, 5, 23, 59, 0}, {2024, 3, 6, 0, 1, 0}, 1},
+        {{2026, 3, 28, 23, 0, 0}, {2026, 3, 29, 22, 0, 0}, 1},  // a 23-hour day of a clock change
+        {{2024, 3, 5, 8, 0, 0}, {2024, 3, 5, 23, 0, 0}, 0},
+        {{2024, 12, 31}, {2025, 3, 1}, 60},
+        {{2024, 3, 7}, {2024, 3, 5, 12, 0, 0}, -2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DateTime::CalendarDaysBetween(c.from, c.to), c.days)
+            << c.from.ToString() << " -> " << c.to.ToString();
+}
+
+TEST(DateTimeTest, SetTodayFixesTheDayForEveryReader) {
+    ASSERT_EQ(DateTime::ParseDay("2031-07-09"), (DateTime{2031, 7, 9}));
+    for (const char* bad : {"", "2031-7-09", "2031-02-30", "2031-07-09 00:00:00", "tomorrow"})
+        EXPECT_FALSE(DateTime::ParseDay(bad)) << bad;
+    DateTime::SetToday(DateTime{2031, 7, 9, 15, 30, 0});
+    EXPECT_EQ(DateTime::Today(), (DateTime{2031, 7, 9}));
+    EXPECT_EQ(DateTime::Now().Date(), (DateTime{2031, 7, 9}));
+    EXPECT_EQ(DateTime::Yesterday(), (DateTime{2031, 7, 8}));
+    DateTime::SetToday(std::nullopt);
+    EXPECT_FALSE(DateTime::FixedToday());
+}
+
+TEST_F(PrefManagerTest, FindDateTreatsDamagedDaysAsAbsent) {
+    EXPECT_FALSE(PrefManager::FindDate("key_day"));
+    PrefManager::SetString("key_day", "2024-13-01 00:00:00");
+    EXPECT_FALSE(PrefManager::FindDate("key_day"));
+    PrefManager::SetDate("key_day", DateTime{2024, 3, 5, 9, 0, 0});
+    EXPECT_EQ(PrefManager::FindDate("key_day"), (DateTime{2024, 3, 5}));
+}
+
 TEST_F(PrefManagerTest, LoweringCoinReportsTheDifferenceOnce) {
     PrefManager::SetCoin(500);
     std::vector<std::pair<int, int>> reports;  // (spent, balance seen by the listener)

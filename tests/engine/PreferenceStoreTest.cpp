@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sqlite3.h>
+
 #include "engine/storage/PreferenceStore.h"
 
 using engine::PreferenceStore;
@@ -81,6 +83,101 @@ TEST_F(PreferenceStoreTest, CorruptFileIsMovedAsideAndFreshStoreStarts) {
     for (auto& e : fs::directory_iterator(dir))
         if (e.path().filename().string().find("prefs.db.corrupt-") == 0) ++aside;
     EXPECT_EQ(aside, 1);
+}
+
+TEST_F(PreferenceStoreTest, TransactionCommitsAllKeysOrNone) {
+    {
+        PreferenceStore s(path);
+        s.SetInt("coin", 100);
+        {
+            PreferenceStore::Transaction tx(s);
+            s.SetInt("coin", 150);
+            s.SetInt("level", 2);
+            EXPECT_EQ(s.GetInt("coin"), 150);  // seen at once
+        }                                      // ended uncommitted: rolled back
+        EXPECT_EQ(s.GetInt("coin"), 100);
+        EXPECT_FALSE(s.HasKey("level"));
+        PreferenceStore::Transaction tx(s);
+        s.SetInt("coin", 175);
+        {
+            PreferenceStore::Transaction inner(s);
+            s.SetString("pattern", "vase");
+            inner.Rollback();  // only its own write goes
+        }
+        s.DeleteKey("missing");
+        s.SetInt("level", 3);
+        EXPECT_TRUE(tx.Commit());
+    }
+    PreferenceStore s(path);
+    EXPECT_EQ(s.GetInt("coin"), 175);
+    EXPECT_EQ(s.GetInt("level"), 3);
+    EXPECT_FALSE(s.HasKey("pattern"));
+}
+
+TEST_F(PreferenceStoreTest, KillDuringTransactionLeavesNoneOfIt) {
+    {
+        PreferenceStore s(path);
+        s.SetInt("coin", 10);
+    }
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        PreferenceStore s(path);
+        PreferenceStore::Transaction tx(s);
+        s.SetInt("coin", 60);
+        s.SetInt("level", 9);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    PreferenceStore s(path);
+    EXPECT_EQ(s.GetInt("coin"), 10);
+    EXPECT_FALSE(s.HasKey("level"));
+}
+
+TEST_F(PreferenceStoreTest, FailedWriteIsKeptReportedOnceAndWrittenWhenPossible) {
+    std::vector<std::string> reports;
+    {
+        PreferenceStore s(path);
+        s.WriteStatusChanged.Add([&](const std::string& why) { reports.push_back(why); });
+        s.SetInt("coin", 5);
+        PreferenceStore::InjectWriteFailure(SQLITE_FULL);
+        s.SetInt("coin", 50);
+        PreferenceStore::Transaction tx(s);
+        s.SetInt("level", 2);
+        s.SetString("pattern", "bowl");
+        EXPECT_FALSE(tx.Commit());
+        EXPECT_EQ(s.WriteFailure(), "the disk is full");
+        EXPECT_EQ(s.GetInt("coin"), 50);  // kept in memory
+        EXPECT_FALSE(s.Flush());
+        {
+            PreferenceStore other(path);  // what a restart would find now
+            EXPECT_EQ(other.GetInt("coin"), 5);
+            EXPECT_FALSE(other.HasKey("level"));
+        }
+        PreferenceStore::InjectWriteFailure(SQLITE_OK);
+        EXPECT_TRUE(s.Flush());
+        EXPECT_TRUE(s.WriteFailure().empty());
+    }
+    EXPECT_EQ(reports, (std::vector<std::string>{"the disk is full", ""}));
+    PreferenceStore s(path);
+    EXPECT_EQ(s.GetInt("coin"), 50);
+    EXPECT_EQ(s.GetInt("level"), 2);
+    EXPECT_EQ(s.GetString("pattern"), "bowl");
+}
+
+TEST_F(PreferenceStoreTest, MissingFolderRunsInMemoryWithoutClaimingARecovery) {
+    const std::string nowhere = (dir / "not-a-folder" / "deeper" / "prefs.db").string();
+    {
+        std::ofstream blocker(dir / "not-a-folder");  // a file where the folder should be
+    }
+    PreferenceStore s(nowhere);
+    EXPECT_FALSE(s.RecoveredFromCorruption());
+    EXPECT_FALSE(s.WriteFailure().empty());
+    s.SetInt("coin", 3);
+    EXPECT_EQ(s.GetInt("coin"), 3);
 }
 
 }  // namespace

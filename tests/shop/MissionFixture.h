@@ -3,6 +3,7 @@
 // Restart() ends the run and starts a new one on the same store.
 #include <string>
 
+#include "data/DateTime.h"
 #include "data/PrefManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -15,9 +16,16 @@ namespace spindle::test {
 
 class MissionTest : public UiTest {
 protected:
+    static constexpr DateTime DAY_1{2026, 3, 10};
+
     void SetUp() override {
         UiTest::SetUp();
+        DateTime::SetToday(DAY_1);
         Start();
+    }
+    void TearDown() override {
+        UiTest::TearDown();
+        DateTime::SetToday(std::nullopt);
     }
     MissionManager* Start() {
         manager = engine::GameObject::Create("Missions")->AddComponent<MissionManager>();

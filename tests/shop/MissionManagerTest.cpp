@@ -147,6 +147,56 @@ TEST_F(MissionTest, ClaimedAchievementsStayClaimedAndCannotBeUnclaimed) {
     EXPECT_FLOAT_EQ(Achievement("Login 8 days").GetProgress(), 1.0f / 8.0f);
 }
 
+using Product = MissionCompleteProduct;
+using Spend = MissionSpendCoin;
+
+TEST_F(MissionTest, DayCountersLastTheDayAcrossStartsAndResetOnTheNextDay) {
+    PrefManager::SetDate(PrefManager::KEY_FIRST_LOGIN_DATE, DAY_1);
+    CompleteProducts(1);
+    PrefManager::SetCoin(500);
+    PrefManager::SetCoin(400);
+    EXPECT_EQ(manager->Claim(Daily("Log in to the game")), 50);
+
+    Restart();  // the same day
+    EXPECT_EQ(manager->LoginTimesCountInDay(), 2);
+    EXPECT_EQ(static_cast<Product&>(Daily("Complete 2 products")).Count(), 1);
+    EXPECT_EQ(static_cast<Spend&>(Daily("Spend 300 coins")).Spent(), 100);
+    EXPECT_TRUE(Daily("Log in to the game").IsRewardReceived());
+
+    DateTime::SetToday(DAY_1.AddDays(1));
+    Restart();  // the first start of the next day
+    EXPECT_TRUE(manager->IsFirstLoginInDay());
+    EXPECT_EQ(manager->KeyLoginTimesCountInDay(), "key_login_times_count_in_day_1");
+    EXPECT_EQ(static_cast<Product&>(Daily("Complete 2 products")).Count(), 0);
+    EXPECT_EQ(PrefManager::GetInt("key_complete_products_count_in_day_2", -1), 0);
+    EXPECT_EQ(static_cast<Spend&>(Daily("Spend 300 coins")).Spent(), 0);
+    EXPECT_EQ(PrefManager::TotalCoinSpent(), 100) << "the all-time total stays";
+    EXPECT_TRUE(MissionManager::IsClaimable(Daily("Log in to the game")));
+}
+
+TEST_F(MissionTest, AGameLeftRunningAcrossMidnightStartsTheNewDayFromZero) {
+    PrefManager::SetDate(PrefManager::KEY_FIRST_LOGIN_DATE, DAY_1);
+    CompleteProducts(1);
+    StayOnline(301);
+    ASSERT_TRUE(Daily("5 minutes online").IsComplete());
+    EXPECT_EQ(manager->Claim(Daily("Log in to the game")), 50);
+
+    DateTime::SetToday(DAY_1.AddDays(1));  // midnight passes, the game goes on
+    StayOnline(2);
+    auto& two = static_cast<Product&>(Daily("Complete 2 products"));
+    EXPECT_EQ(two.Count(), 0) << "yesterday's product is not paid today";
+    EXPECT_LT(Daily("5 minutes online").GetProgress(), 0.02f) << "yesterday's time is not paid today";
+    EXPECT_TRUE(MissionManager::IsClaimable(Daily("Log in to the game")));
+    CompleteProducts(2);
+    EXPECT_EQ(two.Count(), 2);
+    EXPECT_FLOAT_EQ(Achievement("Complete 15 products").GetProgress(), 3.0f / 15.0f);
+
+    Restart();  // the first start of the new day keeps what was counted today
+    EXPECT_TRUE(manager->IsFirstLoginInDay());
+    EXPECT_EQ(static_cast<Product&>(Daily("Complete 2 products")).Count(), 2);
+    EXPECT_TRUE(Daily("Complete 2 products").IsComplete());
+}
+
 }  // namespace
 
 }  // namespace spindle::test

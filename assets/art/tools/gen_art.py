@@ -18,7 +18,7 @@ ROOT = os.path.dirname(HERE)  # assets/art
 import ui  # noqa: E402
 
 MODULES = [ui]
-for name in ("play", "customers", "home"):
+for name in ("play", "customers", "home", "decor"):
     if os.path.exists(os.path.join(HERE, name + ".py")):
         MODULES.append(__import__(name))
 
