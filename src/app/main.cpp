@@ -15,10 +15,23 @@
 #include "engine/core/Time.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PreferenceStore.h"
+#include "data/PieceExport.h"
 
 namespace {
 int Run(int argc, char** argv);
+
+int ExportPiece(int slot, std::string dir) {
+    if (dir.empty()) dir = spindle::PieceExport::DefaultFolder();
+    const auto r = spindle::PieceExport::ExportSlot(slot, dir);
+    if (!r.ok) {
+        std::fprintf(stderr, "spindle: %s\n", r.error.c_str());
+        return 1;
+    }
+    std::printf("%s: %zu bytes, %zu vertices, %zu triangles\n%s: %zu bytes, %zu triangles\n", r.glbPath.c_str(),
+                r.glbBytes, r.vertices, r.triangles, r.stlPath.c_str(), r.stlBytes, r.stlTriangles);
+    return 0;
 }
+}  // namespace
 
 int main(int argc, char** argv) {
     // Anything that escapes the game is reported, not a silent abort.
@@ -43,10 +56,16 @@ int Run(int argc, char** argv) {
     cli.add_option("--screenshot", opt.screenshot, "Write the last frame to this PNG");
     cli.add_option("--width", opt.width, "Window width");
     cli.add_option("--height", opt.height, "Window height");
+    int exportSlot = -1;
+    std::string exportDir;
+    cli.add_option("--export-slot", exportSlot, "Export the kept piece in this slot as .glb and .stl, then exit");
+    cli.add_option("--export-dir", exportDir,
+                   "With --export-slot: the folder to write to (default <data dir>/exports)");
     spindle::AddGameOptions(cli, opt);
     CLI11_PARSE(cli, argc, argv);
 
     if (!opt.dataDir.empty()) engine::Paths::SetOverride(opt.dataDir);
+    if (exportSlot >= 0) return ExportPiece(exportSlot, exportDir);
     if (engine::Paths::AssetRoot().empty()) {
         std::fprintf(stderr,
                      "spindle: the game's data was not found beside the program (assets/ or ../share/spindle/); "
