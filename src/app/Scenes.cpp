@@ -10,6 +10,8 @@
 #include "services/AdsManager.h"
 #include "services/Services.h"
 #include "data/DateTime.h"
+#include "shop/LeaderboardManager.h"
+#include "shop/MissionGallery.h"
 #include "shop/MissionManager.h"
 #include "data/Utility.h"
 #include "engine/ui/Canvas.h"
@@ -77,6 +79,8 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     Services::EnsureCreated();
     // The missions live for the whole run and count from its first frame.
     if (!MissionManager::Instance()) engine::GameObject::Create("MissionManager")->AddComponent<MissionManager>();
+    if (!LeaderboardManager::Instance())
+        engine::GameObject::Create("LeaderboardManager")->AddComponent<LeaderboardManager>();
     // The ads facade speaks through the shared toast and offline overlay, in
     // whatever scene has them up (it asks every frame while offline).
     AdsManager::ShowToast = [](const std::string& msg) {
@@ -90,6 +94,7 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     // Not part of the game's flow: a showcase of the interface widgets.
     engine::SceneManager::Register(UiGallery::kSceneName, 100, [] { UiGallery::Build(); });
     engine::SceneManager::Register(PanelGallery::kSceneName, 101, [] { PanelGallery::Build(); });
+    MissionGallery::Register();
     PanelGallery::AddToUiGallery();
     GalleryStage::AddToUiGallery();
     const int pattern = opt.pattern;

@@ -42,6 +42,10 @@ public:
     engine::Ref<CoinManger> coinManger;
     engine::Ref<engine::Transform> coinTarget;
 
+    // Lays the panel out under `parent` (a full-screen rectangle of a canvas),
+    // hidden, one row per mission of the live manager's lists.
+    static MissionPanel* Build(engine::Transform* parent);
+
     static MissionPanel* Instance() { return instance_.Get(); }
     engine::GameObject* Tutorial() const { return tutorial.Get(); }
 
