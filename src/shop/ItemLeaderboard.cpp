@@ -21,7 +21,10 @@ void ItemLeaderboard::SetUpData(const ItemLeaderboardData& data) {
         medalImg->SetSprite(rankSprites[static_cast<size_t>(std::clamp(data.MedalIndex, 0, last))]);
     }
     UpdateRankTxt(data.Rank);
-    const auto& bg = data.Rank == 1 ? bgSpriteRank1 : data.Rank == 2 ? bgSpriteRank2 : data.Rank == 3 ? bgSpriteRank3 : bgSpriteNormal;
+    const auto& bg = data.Rank == 1   ? bgSpriteRank1
+                     : data.Rank == 2 ? bgSpriteRank2
+                     : data.Rank == 3 ? bgSpriteRank3
+                                      : bgSpriteNormal;
     const auto& ordinal = data.Rank == 1   ? ordinalNumberSpriteRank1
                           : data.Rank == 2 ? ordinalNumberSpriteRank2
                           : data.Rank == 3 ? ordinalNumberSpriteRank3

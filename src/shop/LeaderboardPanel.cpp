@@ -23,8 +23,9 @@ namespace {
 constexpr const char* SCREEN = "leader_board";
 
 void LogSelect(const char* buttonId) {
-    AnalyticsManager::LogEvent("select_content", {RankParameter(), {"screen_name", std::string(SCREEN)},
-                                                  {"button_id", std::string(buttonId)}});
+    AnalyticsManager::LogEvent(
+        "select_content",
+        {RankParameter(), {"screen_name", std::string(SCREEN)}, {"button_id", std::string(buttonId)}});
 }
 
 void SetActive(const engine::Ref<engine::GameObject>& go, bool on) {
@@ -74,9 +75,7 @@ bool LeaderboardPanel::IsLoading() const { return loadingObj && loadingObj->Acti
 std::function<bool()> LeaderboardPanel::StillOpen() {
     engine::Ref<LeaderboardPanel> self(this);
     const uint64_t opening = opening_;
-    return [self, opening] {
-        return self && self->gameObject()->ActiveInHierarchy() && self->opening_ == opening;
-    };
+    return [self, opening] { return self && self->gameObject()->ActiveInHierarchy() && self->opening_ == opening; };
 }
 
 engine::Routine LeaderboardPanel::DelayShowContent(float seconds) {
@@ -235,7 +234,8 @@ void LeaderboardPanel::UpdatePlayerNameUI() {
 }
 
 void LeaderboardPanel::SetScrollHeight(float height) {
-    if (scrollRect) engine::UiFactory::Rect(scrollRect.Get())->SetSizeWithCurrentAnchors(engine::RectAxis::Vertical, height);
+    if (scrollRect)
+        engine::UiFactory::Rect(scrollRect.Get())->SetSizeWithCurrentAnchors(engine::RectAxis::Vertical, height);
 }
 
 void LeaderboardPanel::CloseWith(std::function<void()> then) {

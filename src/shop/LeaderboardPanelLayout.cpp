@@ -26,9 +26,9 @@ namespace {
 
 constexpr Vector2 CARD{980, 1560};
 constexpr float ROW_HEIGHT = 132;
-constexpr const char* MEDALS[] = {"medal_00_newbies",      "medal_01_apprentice", "medal_02_intermediate",
+constexpr const char* MEDALS[] = {"medal_00_newbies",      "medal_01_apprentice",  "medal_02_intermediate",
                                   "medal_03_master",       "medal_04_grandmaster", "medal_05_handicraft",
-                                  "medal_06_woodmagician", "medal_07_virtuoso",   "medal_08_goldenhand",
+                                  "medal_06_woodmagician", "medal_07_virtuoso",    "medal_08_goldenhand",
                                   "medal_09_legendary"};
 
 std::vector<std::shared_ptr<engine::Sprite>> RankSprites() {
@@ -74,8 +74,8 @@ ItemLeaderboard* BuildRow(engine::Transform* parent, const std::string& name) {
     item->medalImg = medal;
     item->rankSprites = RankSprites();
 
-    engine::Text* label = UiFactory::CreateText(row, "Name", "", 44, {470, 80}, Palette::Ink(),
-                                                engine::TextAnchor::MiddleLeft);
+    engine::Text* label =
+        UiFactory::CreateText(row, "Name", "", 44, {470, 80}, Palette::Ink(), engine::TextAnchor::MiddleLeft);
     label->SetFontStyle(engine::FontStyle::Bold);
     label->SetBestFit(true, 26, 44);
     UiFactory::Rect(label)->Place({0, 0.5f}, {290, 0}, {470, 80});
@@ -109,10 +109,10 @@ engine::ParticleSystem* Confetti(engine::Transform* parent) {
 
 static EditUsernamePanel* BuildEditUsernamePanel(engine::Transform* parent) {
     PanelParts parts;
-    auto* panel = PanelKit::CreateDialog<EditUsernamePanel>(parent, "EditUsernamePanel", "Your name", {880, 700},
-                                                            &parts, false);
-    engine::Text* hint = UiFactory::CreateText(parts.content, "Hint", "The name on your leaderboard row", 38,
-                                               {700, 60}, Palette::Ink());
+    auto* panel =
+        PanelKit::CreateDialog<EditUsernamePanel>(parent, "EditUsernamePanel", "Your name", {880, 700}, &parts, false);
+    engine::Text* hint =
+        UiFactory::CreateText(parts.content, "Hint", "The name on your leaderboard row", 38, {700, 60}, Palette::Ink());
     UiFactory::Rect(hint)->Place({0.5f, 1}, {0, -20}, {700, 60});
     engine::InputField* field = UiFactory::CreateInputField(parts.content, "Name", {700, 130}, "Your name");
     UiFactory::Rect(field)->Place({0.5f, 1}, {0, -110}, {700, 130});
@@ -127,8 +127,8 @@ static EditUsernamePanel* BuildEditUsernamePanel(engine::Transform* parent) {
 
 LeaderboardPanel* LeaderboardPanel::Build(engine::Transform* parent, int rows) {
     PanelParts parts;
-    auto* panel = PanelKit::CreateDialog<LeaderboardPanel>(parent, "LeaderboardPanel", "Leaderboard", CARD, &parts,
-                                                           false);
+    auto* panel =
+        PanelKit::CreateDialog<LeaderboardPanel>(parent, "LeaderboardPanel", "Leaderboard", CARD, &parts, false);
     engine::Transform* content = parts.content;
     panel->closeBtn = parts.closeButton;
     // Below the home's coin counter.

@@ -38,9 +38,9 @@ void MissionEvents::LogMission(MissionType type, int n, const char* status) {
 void MissionEvents::LogEarn(const char* earnPosition, MissionType type, int coins) {
     // "accuracy" has no value for a mission reward.
     AnalyticsManager::LogEvent("tarn_earn_virtual_currency",
-                               {Str("rank", RankTitle()), Str("screen_name", SCREEN), Str("earn_position", earnPosition),
-                                Str("offer_type", MissionKindName(type)), Str("accuracy", ""),
-                                Int("offer_value", coins), Int("earn_value", coins)});
+                               {Str("rank", RankTitle()), Str("screen_name", SCREEN),
+                                Str("earn_position", earnPosition), Str("offer_type", MissionKindName(type)),
+                                Str("accuracy", ""), Int("offer_value", coins), Int("earn_value", coins)});
 }
 
 void MissionEvents::LogTutorialComplete() {

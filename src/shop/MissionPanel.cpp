@@ -107,7 +107,10 @@ void MissionPanel::OnClickCompleteAllBtn() {
     if (total <= 0) return;
     for (int i : claimed) {
         if (container && static_cast<size_t>(i) < container->transform()->ChildCount())
-            if (auto* row = container->transform()->GetChild(static_cast<size_t>(i))->gameObject()->GetComponent<ItemMission>()) {
+            if (auto* row = container->transform()
+                                ->GetChild(static_cast<size_t>(i))
+                                ->gameObject()
+                                ->GetComponent<ItemMission>()) {
                 row->ClaimReward();
                 if (type == MissionType::Achievement) row->gameObject()->SetActive(false);
             }

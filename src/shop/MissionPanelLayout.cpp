@@ -30,8 +30,7 @@ engine::Text* Label(engine::Transform* parent, const std::string& name, const st
     return t;
 }
 
-engine::Button* Tab(engine::Transform* parent, const std::string& name, const std::string& text, bool active,
-                    float x) {
+engine::Button* Tab(engine::Transform* parent, const std::string& name, const std::string& text, bool active, float x) {
     engine::Button* b =
         UiFactory::CreateButton(parent, name, active ? "tab_active" : "tab_inactive", text, {400, 128}, 42);
     UiFactory::Rect(b)->Place({0.5f, 1}, {x, 0}, {400, 128});
@@ -86,7 +85,8 @@ void BuildRow(engine::Transform* container, MissionType type, int index) {
     UiFactory::Rect(claimed)->Place({1, 0.5f}, {-22, 0}, button);
     engine::Image* tick = UiFactory::CreateIcon(claimed->transform(), "icon_tick", {84, 84});
     UiFactory::Rect(tick)->Place({0.5f, 1}, {0, 4}, {84, 84});
-    engine::Text* done = Label(claimed->transform(), "Done", "Claimed", 34, Palette::Ink(), engine::TextAnchor::MiddleCenter);
+    engine::Text* done =
+        Label(claimed->transform(), "Done", "Claimed", 34, Palette::Ink(), engine::TextAnchor::MiddleCenter);
     UiFactory::Rect(done)->Place({0.5f, 0}, {0, 0}, {220, 44});
     item->claimedObj = claimed;
     go->SetActive(true);

@@ -1,13 +1,18 @@
 #pragma once
 // A fresh store and a live mission manager built from the shipped catalogue;
 // Restart() ends the run and starts a new one on the same store.
+#include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "data/DateTime.h"
 #include "data/PrefManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "platform/analytics/AnalyticsService.h"
 #include "play/EvaluatingPanel.h"
+#include "services/AnalyticsManager.h"
 #include "shop/Mission.h"
 #include "shop/MissionManager.h"
 #include "ui/UiFixture.h"
@@ -21,6 +26,9 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         DateTime::SetToday(DAY_1);
+        platform::AnalyticsService::Configure(dir.string());
+        AnalyticsManager::ResetForTests();
+        engine::GameObject::Create("Analytics")->AddComponent<AnalyticsManager>();
         Start();
     }
     void TearDown() override {
@@ -52,6 +60,18 @@ protected:
     // Keeps the process clock going (time online), with the manager ticking.
     void StayOnline(float seconds) {
         for (float t = 0; t < seconds; t += 0.5f) Tick(1, 0.5f);
+    }
+
+    // The analytics events named `name`, oldest first.
+    std::vector<nlohmann::json> Events(const std::string& name) const {
+        std::vector<nlohmann::json> out;
+        std::ifstream in(dir / "analytics" / "events.jsonl");
+        std::string line;
+        while (std::getline(in, line)) {
+            auto j = nlohmann::json::parse(line, nullptr, false);
+            if (!j.is_discarded() && j["event"] == name) out.push_back(j["params"]);
+        }
+        return out;
     }
 
     MissionManager* manager = nullptr;
