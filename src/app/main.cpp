@@ -16,6 +16,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/PreferenceStore.h"
 #include "data/PieceExport.h"
+#include "play/ShippedData.h"
 
 namespace {
 int Run(int argc, char** argv);
@@ -90,6 +91,10 @@ int Run(int argc, char** argv) {
     auto engPtr = std::make_unique<engine::Engine>(std::move(platform));
     engine::Engine& eng = *engPtr;
     spindle::RegisterScenes(eng, opt);
+    if (const auto damaged = spindle::ShippedData::Check()) {
+        std::fprintf(stderr, "spindle: damaged game data: %s\n", damaged->c_str());
+        return 3;
+    }
 
     const std::string start = opt.scene.empty() ? spindle::StartScene() : opt.scene;
     if (!engine::SceneManager::LoadScene(start)) return 2;

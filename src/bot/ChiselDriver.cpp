@@ -22,10 +22,8 @@ void ChiselDriver::LetGo() {
 
 bool ChiselDriver::Grab() {
     const Vector2 tool = ToolPosition();
-    const auto centre = ScreenTargets::FromWorld({tool, 0});
-    const auto edge = ScreenTargets::FromWorld({tool.x + GRAB_RADIUS, tool.y, 0});
-    if (!centre || !edge) return false;
-    const auto at = ScreenTargets::FreePointNear(*centre, glm::length(*edge - *centre));
+    // By the handle, as a player holds a chisel.
+    const auto at = ScreenTargets::ToolHoldPoint(*tool_, "Hilt");
     if (!at) return false;
     const auto world = ScreenTargets::ToWorld(*at);
     if (!world) return false;

@@ -16,8 +16,6 @@ namespace spindle::bot {
 
 class ChiselDriver {
 public:
-    // How close to its centre (world units) the finger grabs the tool.
-    static constexpr float GRAB_RADIUS = 0.3f;
     // Frames without motion before the finger is lifted and the tool grabbed again.
     static constexpr int STALL_FRAMES = 6;
     static constexpr float ARRIVED = 1e-4f;

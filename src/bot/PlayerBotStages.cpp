@@ -315,10 +315,7 @@ engine::Routine PlayerBot::Sand() {
 
     // Take hold of the sponge where it is drawn.
     const Vector3 at = sponge->transform()->Position();
-    const auto centre = ScreenTargets::FromWorld(at);
-    const auto rim = ScreenTargets::FromWorld(at + Vector3(0.4f, 0, 0));
-    if (!centre || !rim) co_return;
-    const auto grab = ScreenTargets::FreePointNear(*centre, glm::length(*rim - *centre));
+    const auto grab = ScreenTargets::ToolHoldPoint(*sponge->transform());
     const auto grabWorld = grab ? ScreenTargets::ToWorld(*grab) : std::nullopt;
     if (!grabWorld) co_return;
     Vector2 fingerWorld(grabWorld->x, grabWorld->y);

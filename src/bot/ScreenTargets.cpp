@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "lathe/ToolPicture.h"
 
 namespace spindle::bot::ScreenTargets {
 
@@ -111,6 +112,22 @@ std::optional<Vector2> FreePointNear(Vector2 around, float radius) {
             const float a = static_cast<float>(k) * 0.5235988f;
             const Vector2 p = around + Vector2(std::cos(a), std::sin(a)) * d;
             if (OnScreen(p) && OverNoInterface(p)) return p;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Vector2> ToolHoldPoint(const engine::Transform& tool, const char* preferred) {
+    for (const std::string& child : {std::string(preferred), std::string()}) {
+        const auto world = ToolPicture::HoldPoint(tool, child);
+        if (!world) continue;
+        const auto screen = FromWorld({world->x, world->y, 0});
+        if (!screen) continue;
+        // Near the middle of the picture, where a press still lands on it.
+        for (float r = 0; r <= 24; r += 6) {
+            const auto at = FreePointNear(*screen, r);
+            const auto w = at ? ToWorld(*at) : std::nullopt;
+            if (w && ToolPicture::Covers(tool, {w->x, w->y}, 0)) return at;
         }
     }
     return std::nullopt;

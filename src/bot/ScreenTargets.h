@@ -11,6 +11,7 @@ namespace engine {
 class Button;
 class GameObject;
 class Selectable;
+class Transform;
 }  // namespace engine
 
 namespace spindle::bot::ScreenTargets {
@@ -46,5 +47,10 @@ engine::Button* OverlayCloseButton();
 // A point within `radius` screen pixels of `around` that is on screen and over
 // no interface (the centre first, then rings outwards); none when all are covered.
 std::optional<engine::Vector2> FreePointNear(engine::Vector2 around, float radius);
+
+// Where a finger takes hold of a lathe tool: a screen point on its picture
+// named `preferred` (the chisel's "Hilt"), else on any of its pictures, that
+// no interface covers; none when the tool is hidden or covered everywhere.
+std::optional<engine::Vector2> ToolHoldPoint(const engine::Transform& tool, const char* preferred = "");
 
 }  // namespace spindle::bot::ScreenTargets

@@ -37,13 +37,19 @@ void PatternController::OnInit() {
     LoadData();
 }
 
+const BackupPattern& PatternController::Backup() const {
+    // Set in OnInit; missing only when the pattern assets failed to load.
+    if (!backupPattern) throw std::runtime_error("the pattern assets are not loaded");
+    return *backupPattern;
+}
+
 PatternController::Pool PatternController::NormalPool() {
-    return {remaingNormalPatterns, backupPattern->backupNormalPatterns, &DataManager::CompletedNormalPatterns,
+    return {remaingNormalPatterns, Backup().backupNormalPatterns, &DataManager::CompletedNormalPatterns,
             &DataManager::SetCompletedNormalPatterns};
 }
 
 PatternController::Pool PatternController::VipPool() {
-    return {remainingVipPatterns, backupPattern->backupVipPatterns, &DataManager::CompletedVipPatterns,
+    return {remainingVipPatterns, Backup().backupVipPatterns, &DataManager::CompletedVipPatterns,
             &DataManager::SetCompletedVipPatterns};
 }
 
@@ -84,7 +90,7 @@ void PatternController::StoreCompleted(const Pool& pool) {
 }
 
 std::vector<PatternShape*> PatternController::GetRandomNormalPatterns(int amount) {
-    if (static_cast<int>(backupPattern->backupNormalPatterns.size()) < amount)
+    if (static_cast<int>(Backup().backupNormalPatterns.size()) < amount)
         throw std::runtime_error("The number of normal pattern is not sufficient");
     if (static_cast<int>(remaingNormalPatterns.size()) < amount) Refill(NormalPool());
     std::vector<PatternShape*> candidates = remaingNormalPatterns;

@@ -50,6 +50,7 @@ private:
     void Refill(const Pool& pool);
     void StoreCompleted(const Pool& pool);
 
+    const BackupPattern& Backup() const;
     const BackupPattern* backupPattern;
     PatternShape* curPatternShape = nullptr;
     std::vector<PatternShape*> remaingNormalPatterns;

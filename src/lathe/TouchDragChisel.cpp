@@ -4,6 +4,7 @@
 #include "lathe/LatheServices.h"
 #include "lathe/MathExtension.h"
 #include "lathe/ScreenPoint.h"
+#include "lathe/ToolPicture.h"
 
 namespace spindle {
 
@@ -20,11 +21,16 @@ void TouchDragChisel::Update() {
     HandleTouch(touch.phase, {world->x, world->y}, overInterface);
 }
 
+bool TouchDragChisel::IsOnChisel(engine::Vector2 world) const {
+    // A chisel is taken where it is drawn, by its handle as well as its blade.
+    if (ToolPicture::HasPicture(*transform())) return ToolPicture::Covers(*transform(), world);
+    return glm::distance(engine::Vector3(world, 0.0f), transform()->Position()) < dragRadius;
+}
+
 void TouchDragChisel::HandleTouch(engine::TouchPhase phase, engine::Vector2 world, bool overInterface) {
     using engine::TouchPhase;
     if (phase == TouchPhase::Began) {
-        const engine::Vector3 chisel = transform()->Position();
-        touched = !overInterface && glm::distance(engine::Vector3(world, 0.0f), chisel) < dragRadius;
+        touched = !overInterface && IsOnChisel(world);
         if (touched) previousTouchPoint = world;
         return;
     }

@@ -12,6 +12,8 @@ namespace spindle {
 
 class TouchDragChisel : public engine::Component {
 public:
+    // A chisel without pictures is grabbed within this world distance of its
+    // position; one with pictures by a press on them.
     float dragRadius = 0.1f;
     float maxDragSpeedNormal = 0.25f;
     float maxDragSpeedContact = 0.02f;
@@ -30,6 +32,8 @@ public:
     // One frame of the drag for a touch whose world point on the plane z = 0
     // is `world`; `overInterface` is the UI hit test for it.
     void HandleTouch(engine::TouchPhase phase, engine::Vector2 world, bool overInterface);
+    // Whether a press at the world point takes hold of the chisel.
+    bool IsOnChisel(engine::Vector2 world) const;
 
     void Start() override;
     void Update() override;

@@ -1,5 +1,8 @@
 #include "lathe/TurningController.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Rigidbody.h"
@@ -7,6 +10,7 @@
 #include "lathe/GridClip.h"
 #include "lathe/PatternShape.h"
 #include "lathe/ProfileRing.h"
+#include "lathe/ProfileSmoothing.h"
 #include "lathe/TurningChisel.h"
 #include "lathe/TurningMeshBuilder.h"
 #include "lathe/TurningSponge.h"
@@ -86,6 +90,18 @@ void TurningController::ExtractEdge() {
         if (i >= 1) bounds.emplace_back(previous, p);
         previous = p;
     }
+    CheckLayout();
+}
+
+void TurningController::CheckLayout() const {
+#ifndef NDEBUG
+    // Every change ends in an extraction, so this sees every ring the lathe holds.
+    if (!hasPolygon || !heldOnLathe) return;
+    if (const char* fault = ProfileRing::LayoutFault(polygon, Centre().Y)) {
+        std::fprintf(stderr, "workpiece ring out of layout: %s\n", fault);
+        std::abort();
+    }
+#endif
 }
 
 bool TurningController::OverlapChisel(const BoundingBox& bound) const {
@@ -122,17 +138,18 @@ bool TurningController::ClipWhereOverlapping(const GridPath& clipPolygon) {
     return true;
 }
 
-void TurningController::KeepClipResult() {
+void TurningController::KeepClipResult() { KeepResult(chiselClipSolution); }
+
+void TurningController::KeepResult(GridPaths& solution) {
     hasPolygon = false;
     const GridPoint centre = Centre();
-    // The last ring that straddles the centre stays on the lathe; earlier
-    // straddling rings are dropped, the others fall off. Holes are not part
-    // of a half-profile and are ignored.
+    // The last ring that the centres hold and that straddles the centre stays
+    // on the lathe; earlier such rings are dropped, the others fall off.
+    // Holes are not part of a half-profile and are ignored.
     GridPath* kept = nullptr;
-    for (auto& ring : chiselClipSolution) {
+    for (auto& ring : solution) {
         if (ProfileRing::IsHole(ring)) continue;
-        ProfileRing::Normalize(ring);
-        if (ProfileRing::StraddlesCentre(ring, centre)) {
+        if (ProfileRing::LayOut(ring, centre.Y) && ProfileRing::StraddlesCentre(ring, centre)) {
             kept = &ring;
         } else {
             Detach(std::move(ring));
@@ -148,54 +165,14 @@ void TurningController::Grind(const TurningSponge& sponge) { Grind(sponge.ClipPo
 bool TurningController::Grind(const GridPath& clipPolygon) {
     if (!hasPolygon) return true;
     if (!GridClip::Execute(ClipperLib::ctDifference, polygon, clipPolygon, spongeClipSolution)) return false;
-    hasPolygon = false;
-    const GridPath* first = nullptr;
-    for (const auto& ring : spongeClipSolution)
-        if (!ProfileRing::IsHole(ring)) {
-            first = &ring;
-            break;
-        }
-    if (!first) {
-        ExtractEdge();
-        PostShapeChange();
-        return true;
-    }
-    ClipperLib::CleanPolygon(*first, spongeClipSolutionSimplified, SMOOTH_DISTANCE_THRESHOLD);
-    ReapplyCut(clipPolygon);
-    // Too little left to be a ring: the profile is gone but the old edge and
-    // meshes stay on screen.
-    if (spongeClipSolutionSimplified.size() < 2) return true;
-    ProfileRing::Normalize(spongeClipSolutionSimplified);
-    if (ProfileRing::StraddlesCentre(spongeClipSolutionSimplified, Centre())) {
-        KeepRing(spongeClipSolutionSimplified);
-    } else {
-        Detach(GridPath(spongeClipSolutionSimplified));
-    }
-    ExtractEdge();
-    PostShapeChange();
+    // Only what the sponge touched is smoothed: the level strip it leaves and
+    // the rest of the piece stay as they are.
+    const ClipperLib::cInt axisY = Centre().Y;
+    for (auto& ring : spongeClipSolution)
+        if (!ProfileRing::IsHole(ring))
+            ProfileSmoothing::SmoothTouched(ring, clipPolygon, SMOOTH_DISTANCE_THRESHOLD, axisY);
+    KeepResult(spongeClipSolution);
     return true;
-}
-
-void TurningController::ReapplyCut(const GridPath& clipPolygon) {
-    // A sanding pass removes a strip far thinner than the smoothing tolerance,
-    // so smoothing alone would put the strip straight back (the step at each
-    // end of the sponge lies within the tolerance of the old surface). Cutting
-    // the sponge out of the smoothed ring again keeps the smoothing everywhere
-    // else and the strip level under the sponge.
-    if (spongeClipSolutionSimplified.size() < 3) return;
-    if (!GridClip::Execute(ClipperLib::ctDifference, spongeClipSolutionSimplified, clipPolygon, spongeClipSolution))
-        return;
-    const GridPath* largest = nullptr;
-    double largestArea = 0;
-    for (const auto& ring : spongeClipSolution) {
-        const double area = ClipperLib::Area(ring);
-        if (area > largestArea) largestArea = area, largest = &ring;
-    }
-    if (largest) {
-        spongeClipSolutionSimplified.assign(largest->begin(), largest->end());
-    } else {
-        spongeClipSolutionSimplified.clear();
-    }
 }
 
 void TurningController::RepairPattern() {
@@ -204,9 +181,9 @@ void TurningController::RepairPattern() {
     const GridPath& down = pattern->DownPolygon();
     GridPaths result;
     if (!GridClip::Execute(ClipperLib::ctUnion, hasPolygon ? polygon : down, down, result)) return;
+    const ClipperLib::cInt axisY = Centre().Y;
     for (auto it = result.rbegin(); it != result.rend(); ++it) {
-        if (ProfileRing::IsHole(*it)) continue;
-        ProfileRing::Normalize(*it);
+        if (ProfileRing::IsHole(*it) || !ProfileRing::LayOut(*it, axisY)) continue;
         KeepRing(*it);
         break;
     }
@@ -217,6 +194,7 @@ void TurningController::RepairPattern() {
 void TurningController::AdoptPolygon(GridPath&& ring) {
     polygon = std::move(ring);
     hasPolygon = true;
+    heldOnLathe = false;
 }
 
 void TurningController::Detach(GridPath&& ring) {

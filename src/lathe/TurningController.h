@@ -73,8 +73,8 @@ public:
     // Adds the current pattern's lower outline back.
     void RepairPattern();
 
-    // Makes `ring` the profile without copying (a detached piece's ring); the
-    // edge follows on the first frame.
+    // Makes `ring` the profile without copying (a detached piece's ring, which
+    // need not be laid out about the axis); the edge follows on the first frame.
     void AdoptPolygon(GridPath&& ring);
 
     void Awake() override;
@@ -86,7 +86,11 @@ private:
     // Makes `ring` the profile by swapping storage with it (no copy).
     void KeepRing(GridPath& ring);
     void KeepClipResult();
-    void ReapplyCut(const GridPath& clipPolygon);
+    // Lays out the rings of a cut or sanding pass; keeps the one the centres
+    // hold, drops the pieces that fall.
+    void KeepResult(GridPaths& solution);
+    // Debug builds: stops at once when the held ring is out of layout.
+    void CheckLayout() const;
     void Detach(GridPath&& ring);
     engine::Routine FallAway();
 
@@ -94,10 +98,10 @@ private:
     std::vector<BoundingBox> bounds;
     GridPath polygon;  // meaningful only while hasPolygon
     bool hasPolygon = true;
+    bool heldOnLathe = true;  // false for a piece that falls
     engine::Event<> postChangeShapeAction;
     GridPaths chiselClipSolution;
     GridPaths spongeClipSolution;
-    GridPath spongeClipSolutionSimplified;
 };
 
 }  // namespace spindle

@@ -14,6 +14,7 @@
 #include "ui/AudioManager.h"
 #include "lathe/ScreenPoint.h"
 #include "lathe/SpongeInfo.h"
+#include "lathe/ToolPicture.h"
 
 namespace spindle {
 
@@ -65,13 +66,19 @@ void TurningSponge::Update() {
     Sand();
 }
 
+bool TurningSponge::IsOnSponge(Vector2 p) const {
+    // Taken where it is drawn; one without a picture within dragRadius.
+    if (ToolPicture::HasPicture(*transform())) return ToolPicture::Covers(*transform(), p);
+    return glm::distance(Vector3(p, 0.0f), transform()->Position()) < dragRadius;
+}
+
 void TurningSponge::Drag(bool down, bool held, bool up, Vector2 p, bool overInterface) {
     if (down) {
         if (overInterface) {
             isTouched = false;
             return;
         }
-        isTouched = glm::distance(Vector3(p, 0.0f), transform()->Position()) < dragRadius;
+        isTouched = IsOnSponge(p);
         if (isTouched) prevTouchPoint = p;
     }
     if (held && isTouched) {

@@ -25,6 +25,8 @@ public:
     // How far the sponge backs away per frame while the size slider is held.
     static constexpr float RESIZE_PUSH = 0.15f;
 
+    // A sponge without a picture is grabbed within this world distance of its
+    // position; one with a picture by a press on it.
     float dragRadius = 5.0f;
     // Template-set: the dust shown while sanding.
     engine::Ref<engine::ParticleSystem> particleSystem;
@@ -44,6 +46,8 @@ public:
 
     // The pointer step for a pointer at world point `p` (plane z = 0).
     void Drag(bool down, bool held, bool up, Vector2 p, bool overInterface);
+    // Whether a press at world point `p` takes hold of the sponge.
+    bool IsOnSponge(Vector2 p) const;
     // The sanding step, after the drag.
     void Sand();
 

@@ -6,13 +6,12 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/AssetDatabase.h"
+#include "engine/storage/JsonReader.h"
 
 namespace spindle {
 
 WorkpieceSettings WorkpieceSettings::Load(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot open " + file);
-    const nlohmann::json j = nlohmann::json::parse(in);
+    const nlohmann::json j = engine::JsonReader::ReadAsset(file);
     WorkpieceSettings s;
     s.width = j.at("width").get<float>();
     s.height = j.at("height").get<float>();

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/AssetDatabase.h"
+#include "engine/storage/JsonReader.h"
 
 namespace spindle {
 
@@ -33,9 +34,7 @@ const ColorInfo* ColorTable::FindColorWithName(const std::string& name) const {
 }
 
 ColorTable ColorTable::Load(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot open " + file);
-    const nlohmann::json doc = nlohmann::json::parse(in);
+    const nlohmann::json doc = engine::JsonReader::ReadAsset(file);
     ColorTable table;
     for (const auto& j : doc.at("colors")) {
         auto info = std::make_shared<ColorInfo>();

@@ -10,6 +10,7 @@
 #include "play/TurningState.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/LoadingRewardAd.h"
 #include "ui/AudioManager.h"
 
 namespace spindle {
@@ -37,6 +38,8 @@ void ItemChisel::Awake() {
                    (chiselInfo->isFree ||
                     PrefManager::GetBool(PrefManager::KEY_IS_OWNED_CHISEL + std::to_string(indexOfThisChisel), false));
     if (adsImg) adsImg->gameObject()->SetActive(!isFreeChisel);
+    // A usable chisel needs no advert: its button never waits for one.
+    if (isFreeChisel && loadingRewardAd) loadingRewardAd->StopLoading();
     if (checkImg) checkImg->gameObject()->SetActive(false);
     if (chiselImg && chiselInfo)
         if (auto tex = chiselInfo->ButtonTexture()) {
@@ -93,6 +96,7 @@ void ItemChisel::OnClicked() {
                 if (!s) return;
                 PrefManager::SetBool(PrefManager::KEY_IS_OWNED_CHISEL + std::to_string(s->indexOfThisChisel), true);
                 s->isFreeChisel = true;
+                if (s->loadingRewardAd) s->loadingRewardAd->StopLoading();
                 OnChangeItem.Invoke(s->indexOfThisChisel);
                 AnalyticsManager::LogEvent(AnalyticsManager::EventName::RewardComplete,
                                            {RankParameter(), P("reward_id", id), P("screen_name", "step_2")});

@@ -17,10 +17,14 @@ namespace spindle {
 
 class ChiselTable;
 struct ChiselInfo;
+class LoadingRewardAd;
 
 class ItemChisel : public engine::Component {
 public:
     const ChiselTable* chiselTable = nullptr;
+    // Scene-set: the advert-readiness spinner on the advert badge; while no
+    // advert is ready it keeps a locked chisel's button from being tapped.
+    engine::Ref<LoadingRewardAd> loadingRewardAd;
     int indexOfThisChisel = 0;
     bool isFreeChisel = false;
     // Raised with the index of the chisel just chosen; every button listens.

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/AssetDatabase.h"
+#include "engine/storage/JsonReader.h"
 
 namespace spindle {
 
@@ -21,9 +22,7 @@ const MarkerInfo* MarkerTable::FindMarkerWithName(const std::string& name) const
 }
 
 MarkerTable MarkerTable::Load(const std::string& file) {
-    std::ifstream in(file);
-    if (!in) throw std::runtime_error("cannot open " + file);
-    const nlohmann::json doc = nlohmann::json::parse(in);
+    const nlohmann::json doc = engine::JsonReader::ReadAsset(file);
     MarkerTable table;
     for (const auto& j : doc.at("markers")) {
         auto info = std::make_shared<MarkerInfo>();

@@ -50,6 +50,7 @@
 #include "play/PlayLatheServices.h"
 #include "play/SpongeButtonGroup.h"
 #include "play/UIManager.h"
+#include "services/LoadingRewardAd.h"
 #include "ui/AnimationControllerProxy.h"
 #include "ui/AudioManager.h"
 
@@ -365,7 +366,12 @@ GameObject* BuildChiselRow(Transform* root) {
         UiFactory::Rect(tick)->Place({1, 1}, {6, 6}, {44, 44});
         Image* ad = Icon(b->transform(), "icon_ad", {50, 50});  // child 2: unlock by advert
         UiFactory::Rect(ad)->Place({0, 1}, {-6, 6}, {50, 50});
-        b->gameObject()->AddComponent<ItemChisel>()->chiselTable = &table;
+        // Turns over the badge, and keeps the button from a tap, while no advert is ready.
+        Image* spin = UiFactory::CreateImage(ad->transform(), "Loading", "spinner", {64, 64});
+        spin->SetRaycastTarget(false);
+        auto* item = b->gameObject()->AddComponent<ItemChisel>();
+        item->chiselTable = &table;
+        item->loadingRewardAd = spin->gameObject()->AddComponent<LoadingRewardAd>();
     }
     return row;
 }

@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/analytics/AnalyticsService.h"
+#include "platform/analytics/SignalCrashReporter.h"
 #include "platform/games/LocalGamesService.h"
 #include "services/AdOverlay.h"
 #include "services/AdsManager.h"
@@ -20,6 +21,7 @@ namespace spindle {
 
 void Services::Configure(const ServiceOptions& o) {
     platform::AnalyticsService::Configure(o.dataDir, o.remoteConfig);
+    platform::SignalCrashReporter::Install(o.dataDir + "/crashes");
     platform::AdNetwork::Get().Configure(platform::AdNetwork::ParseSettings(o.ads));
     platform::AdNetwork::Get().SetOnline(!o.offline);
     // Games-service answers reach the game on the main thread.

@@ -2,7 +2,6 @@
 
 #include "data/HiltCatalog.h"
 #include "data/PrefManager.h"
-#include "shop/ShopCommit.h"
 
 namespace spindle {
 
@@ -23,7 +22,7 @@ PurchaseResult HiltPurchase::BuyHiltByCoin(int hiltIndex) {
     const int balance = PrefManager::Coin();
     if (balance < e->coinPrice) return PurchaseResult::NotEnoughCoins;
     {
-        ShopCommit purchase;
+        PrefManager::Transaction purchase;
         PrefManager::SetInt(PrefManager::KEY_CUR_SELECTED_HILT, hiltIndex);
         PrefManager::SetBool(ShopKeys::IsOwnedHilt(hiltIndex), true);
         PrefManager::SetCoin(balance - e->coinPrice);

@@ -2,7 +2,6 @@
 
 #include "data/PrefManager.h"
 #include "shop/ShopCatalog.h"
-#include "shop/ShopCommit.h"
 #include "shop/WorkshopDecor.h"
 
 namespace spindle {
@@ -19,7 +18,7 @@ PurchaseResult ShopPurchase::BuyWithCoins(const ShopItemData& item) {
     const int balance = PrefManager::Coin();
     if (balance < item.price) return PurchaseResult::NotEnoughCoins;
     {
-        ShopCommit purchase;
+        PrefManager::Transaction purchase;
         PrefManager::SetProductsBoughtInShopCount(PrefManager::ProductsBoughtInShopCount() + 1);
         PrefManager::SetCoin(balance - item.price);
         PrefManager::SetBool(ShopKeys::IsBoughtItem(item.type, item.itemIndex), true);
@@ -32,7 +31,7 @@ PurchaseResult ShopPurchase::BuyWithCoins(const ShopItemData& item) {
 bool ShopPurchase::UnlockByReward(const ShopItemData& item) {
     if (item.buyType != ItemShopBuyType::REWARD || IsOwned(item.type, item.itemIndex)) return false;
     {
-        ShopCommit unlock;
+        PrefManager::Transaction unlock;
         PrefManager::SetBool(ShopKeys::IsBoughtItem(item.type, item.itemIndex), true);
         PrefManager::SetProductsBoughtInShopCount(PrefManager::ProductsBoughtInShopCount() + 1);
         unlock.Commit();

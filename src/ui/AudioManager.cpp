@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "data/CoinManger.h"
 #include "data/PrefManager.h"
 #include "engine/render/AssetDatabase.h"
 #include "platform/device/Device.h"
@@ -27,6 +28,14 @@ void AudioManager::SetIsMusicEnable(bool value) {
 void AudioManager::SetIsVibrateEnable(bool value) {
     if (value == IsVibrateEnable()) return;
     PrefManager::SetBool(PrefManager::KEY_IS_ENABLE_VIBRATE, value);
+}
+
+void AudioManager::OnInit() {
+    MutedSound(!IsSoundEnable());
+    // The counters sit below this service; they reach it through their hook.
+    CoinManger::PlayCollectedCoinSound = [](float volume) {
+        if (AudioManager* self = Instance()) self->PlayCollectedCoinSound(volume);
+    };
 }
 
 void AudioManager::MutedSound(bool isMute) {

@@ -3,9 +3,10 @@
 // the lathe tools' looping cutting sound, the home music and the device
 // vibration, under three switches kept in the preferences (sound and music on,
 // vibration off on a fresh install). Muting sound mutes the cutting sound too.
-// Lifecycle: Awake (Singleton: the first instance wins and applies the sound
-// switch to its effect sources). Build it on an inactive object, set the
-// sources, then activate it, so that it wakes with its scene data in place.
+// Lifecycle: Awake (Singleton: the first instance wins, applies the sound
+// switch to its effect sources and gives the coin counters their sound).
+// Build it on an inactive object, set the sources, then activate it, so that
+// it wakes with its scene data in place.
 #include <memory>
 #include <string>
 
@@ -47,6 +48,8 @@ public:
     // Plays `clip` once on the effect source; overlapping one-shots mix.
     void PlaySound(const std::shared_ptr<engine::AudioClip>& clip, float volume);
     void PlayButtonClickSound() { PlaySound(clickSound, CLICK_VOLUME); }
+    // The coin landing on a counter (every coin counter's flights play it).
+    void PlayCollectedCoinSound(float volume = COIN_VOLUME) { PlaySound(collectedCoinSound, volume); }
     void StopSound();
     void PlayCravingSound();
     void StopCravingSound();
@@ -66,7 +69,8 @@ public:
     }
 
 protected:
-    void OnInit() override { MutedSound(!IsSoundEnable()); }
+    // Applies the sound switch and gives the coin counters their landing sound.
+    void OnInit() override;
 };
 
 }  // namespace spindle

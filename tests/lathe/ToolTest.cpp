@@ -255,13 +255,13 @@ TEST_F(SpongeTest, SnapsAndSandsALevelStripThenStops) {
 TEST_F(SpongeTest, DragIsLimitedAndResizingBacksAway) {
     TurningController* subject = MakeWorkpiece();
     TurningSponge* sponge = MakeSponge(subject, {0, -3, 0});
-    sponge->Drag(true, true, false, {0, -3}, false);
+    sponge->Drag(true, true, false, {0, -2.05f}, false);  // on its picture, below the wood
     ASSERT_TRUE(sponge->IsTouched());
-    sponge->Drag(false, true, false, {3, -3}, false);
+    sponge->Drag(false, true, false, {3, -2.05f}, false);
     EXPECT_FLOAT_EQ(sponge->transform()->Position().x, 1.0f);  // 3 units of pointer, 1 of sponge
-    sponge->Drag(false, false, true, {3, -3}, false);
+    sponge->Drag(false, false, true, {3, -2.05f}, false);
     EXPECT_FALSE(sponge->IsTouched());
-    sponge->Drag(true, true, false, {1, -3}, true);  // a press over the interface
+    sponge->Drag(true, true, false, {1, -2.05f}, true);  // a press over the interface
     EXPECT_FALSE(sponge->IsTouched());
 
     // While the slider is held an overlapping sponge steps down and sands nothing.
@@ -322,6 +322,54 @@ TEST_F(ChiselTemplateTest, TemplateBuildsAWorkingChisel) {
     EXPECT_TRUE(chisel->Contacting());
     EXPECT_TRUE(chisel->particleSystem->IsEmitting());
     EXPECT_GT(subject->Polygon()->size(), 4u);
+}
+
+// A press takes hold of the chisel where it is drawn: the handle as well as
+// the blade, not the transparent margin beside them nor the wood above.
+TEST_F(ChiselTemplateTest, GrabbedByItsHandleAndBladeOnly) {
+    const ChiselInfo& info = *ChiselTable::Default().GetChiselInfoAtIndex(0);
+    engine::GameObject* go = info.chiselTemplate.Instantiate({0.5f, -2.5f, 0}, engine::Quaternion(1, 0, 0, 0));
+    Tick();
+    auto* grip = go->GetComponent<TouchDragChisel>();
+    // The tip is 1 above the position; the blade's shank meets the handle
+    // 0.29 below it and the handle runs 1.46 further down.
+    const struct {
+        const char* where;
+        Vector2 offset;
+        bool grabbed;
+    } cases[] = {
+        {"middle of the handle", {0, -1.0f}, true}, {"end of the handle", {0, -1.65f}, true},
+        {"blade near the tip", {0, 0.95f}, true},   {"beside the handle", {0.3f, -1.0f}, false},
+        {"beside the blade", {0.2f, 0.6f}, false},  {"wood above the tip", {0, 1.3f}, false},
+        {"below the handle", {0, -1.9f}, false},
+    };
+    for (const auto& k : cases) {
+        const Vector2 p = Vector2(0.5f, -2.5f) + k.offset;
+        grip->HandleTouch(engine::TouchPhase::Began, p, false);
+        EXPECT_EQ(grip->Touched(), k.grabbed) << k.where;
+        grip->HandleTouch(engine::TouchPhase::Ended, p, false);
+    }
+    grip->HandleTouch(engine::TouchPhase::Began, Vector2(0.5f, -3.5f), true);  // the handle, under a button
+    EXPECT_FALSE(grip->Touched());
+}
+
+TEST_F(SpongeTest, GrabbedByItsPictureOnly) {
+    TurningSponge* sponge = MakeSponge(nullptr, {0, -3, 0});  // top edge (the grit face) at y = -1.75
+    const struct {
+        const char* where;
+        Vector2 p;
+        bool grabbed;
+    } cases[] = {
+        {"middle of the sponge", {0, -2.05f}, true},
+        {"its left end", {-0.42f, -2.05f}, true},
+        {"beside it", {0.7f, -2.05f}, false},
+        {"the outline's centre, below the picture", {0, -3}, false},
+    };
+    for (const auto& k : cases) {
+        sponge->Drag(true, true, false, k.p, false);
+        EXPECT_EQ(sponge->IsTouched(), k.grabbed) << k.where;
+        sponge->Drag(false, false, true, k.p, false);
+    }
 }
 
 }  // namespace

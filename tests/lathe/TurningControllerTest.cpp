@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "LatheFixture.h"
@@ -7,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "lathe/GridClip.h"
 #include "lathe/ProfileRing.h"
+#include "lathe/ProfileSmoothing.h"
 #include "lathe/TurningMeshBuilder.h"
 
 namespace spindle::test {
@@ -97,18 +100,15 @@ TEST_F(TurningControllerTest, RingWhoseSecondVertexIsOnTheCentreFalls) {
     EXPECT_EQ(DetachedPieces().size(), 1u);
 }
 
-TEST_F(TurningControllerTest, OfTwoStraddlingRingsTheLaterStays) {
+// A band cut along the whole length leaves a tube the centres no longer hold:
+// it falls, and the ring on the axis stays.
+TEST_F(TurningControllerTest, ATubeCutFreeOfTheAxisFalls) {
     TurningController* c = MakeWorkpiece();
-    const GridPath band = Rect(-1, -0.6f, 1, -0.4f);  // splits the blank along its length
-    GridPaths expected;
-    ASSERT_TRUE(GridClip::Execute(ClipperLib::ctDifference, kBlank, band, expected));
-    ASSERT_EQ(expected.size(), 2u);
-    ProfileRing::Normalize(expected.back());
-
-    ASSERT_TRUE(c->Clip(band));
+    ASSERT_TRUE(c->Clip(Rect(-1, -0.6f, 1, -0.4f)));
     ASSERT_NE(c->Polygon(), nullptr);
-    EXPECT_EQ(*c->Polygon(), expected.back()) << Describe(*c->Polygon());
-    EXPECT_TRUE(DetachedPieces().empty());  // the earlier one neither stays nor falls
+    EXPECT_EQ(*c->Polygon(), (GridPath{{-2000, 0}, {-2000, -1600}, {2000, -1600}, {2000, 0}}))
+        << Describe(*c->Polygon());
+    EXPECT_EQ(DetachedPieces().size(), 1u);
 }
 
 // Every kept ring is in the profile's layout, wherever the cut was.
@@ -202,22 +202,24 @@ TEST_F(TurningControllerTest, PolygonSetterCopiesOtherRingsAndIgnoresItsOwn) {
     EXPECT_EQ(c->Edge().size(), 4u);
 }
 
-TEST_F(TurningControllerTest, SandingDownToAlmostNothingKeepsTheOldEdge) {
-    TurningController* c = MakeWorkpiece();
-    c->SetPolygon({{-30, 0}, {-30, -30}, {30, -30}, {30, 0}});  // smaller than the smoothing tolerance
-    notifications = 0;
-    ASSERT_TRUE(c->Grind(Rect(-1, -2, 1, -0.5f)));  // touches nothing
-    EXPECT_EQ(c->Polygon(), nullptr);
-    EXPECT_EQ(c->Edge().size(), 4u);  // the old shape stays on screen
-    EXPECT_EQ(notifications, 0);
+// The sponge as the grinding stage places it: over [x0, x1], its top edge
+// 0.002 above the wood's largest radius there (never above its ceiling).
+GridPath SpongeOver(const TurningController& c, float x0, float x1) {
+    GridPaths touched;
+    EXPECT_TRUE(GridClip::Execute(ClipperLib::ctIntersection, Rect(x0, -5, x1, 0.001f), *c.Polygon(), touched));
+    EXPECT_FALSE(touched.empty());
+    ClipperLib::cInt ymin = touched.front().front().Y;
+    for (const auto& q : touched.front()) ymin = std::min(ymin, q.Y);
+    const float top = std::min(static_cast<float>(ymin) / MathExtension::GridScale + 0.002f, 0.001f);
+    return Rect(x0, top - 2.5f, x1, top);
 }
 
 // One sanding pass cuts a level strip 8 grid units deep, well under the
-// smoothing tolerance: the smoothing must not put it back, while it still
-// irons out small chisel marks elsewhere.
-TEST_F(TurningControllerTest, SandingLeavesALevelStripAndSmoothsMarks) {
+// smoothing tolerance: the smoothing must not put it back, while it irons out
+// a small chisel mark under the sponge.
+TEST_F(TurningControllerTest, SandingLeavesALevelStripAndSmoothsMarksUnderTheSponge) {
     TurningController* c = MakeWorkpiece();
-    ASSERT_TRUE(c->Clip(Rect(0.3f, -2, 0.35f, -0.995f)));  // a 20-unit chisel mark
+    ASSERT_TRUE(c->Clip(Rect(0.05f, -2, 0.1f, -0.995f)));  // a 20-unit chisel mark
     ASSERT_EQ(c->Polygon()->size(), 8u);
     ASSERT_TRUE(c->Grind(Rect(-0.2f, -3, 0.2f, -0.998f)));
     ASSERT_NE(c->Polygon(), nullptr);
@@ -230,6 +232,92 @@ TEST_F(TurningControllerTest, SandingLeavesALevelStripAndSmoothsMarks) {
                                        {2000, -4000},
                                        {2000, 0}}))
         << Describe(*c->Polygon());
+}
+
+// A piece turned down to a thin end and sanded once at the other end: the
+// ring keeps its left end on the axis, so the mesh lays the turned surface
+// out across the paint texture and builds the left cap at the left end.
+TEST_F(TurningControllerTest, SandingAwayFromAThinEndKeepsTheLayoutAndTheTexture) {
+    TurningController* c = MakeWorkpiece(3.2f, 0.8f);
+    auto* builder = c->gameObject()->AddComponent<TurningMeshBuilder>();
+    ASSERT_TRUE(c->Clip(Rect(-1.7f, -2, -1.4f, -0.014f)));  // the left end down to radius 0.014
+    ASSERT_EQ(c->Polygon()->front(), GridPoint(-6400, 0));
+    ASSERT_TRUE(c->Grind(SpongeOver(*c, 1.2f, 2.0f)));
+    ASSERT_NE(c->Polygon(), nullptr);
+    const GridPath& ring = *c->Polygon();
+    EXPECT_EQ(ProfileRing::LayoutFault(ring, 0), nullptr) << Describe(ring);
+    EXPECT_EQ(ring.front(), GridPoint(-6400, 0)) << Describe(ring);
+    EXPECT_EQ(ring[1], GridPoint(-6400, -56)) << Describe(ring);
+    EXPECT_EQ(ring.back(), GridPoint(6400, 0)) << Describe(ring);
+
+    const engine::Mesh& mesh = *builder->Mesh();
+    const size_t n = static_cast<size_t>(c->CircumferenceSegmentCount());
+    const size_t side = mesh.VertexCount() - 2 * n - 4;
+    float uMin = 1, uMax = 0;
+    for (size_t i = 0; i < side; ++i) {
+        uMin = std::min(uMin, mesh.UV(0)[i].x);
+        uMax = std::max(uMax, mesh.UV(0)[i].x);
+    }
+    EXPECT_FLOAT_EQ(uMin, 0.1f);
+    EXPECT_NEAR(uMax, 0.9f, 1e-5f);
+    EXPECT_FLOAT_EQ(mesh.Vertices()[side].x, -1.6f);         // left cap's centre
+    EXPECT_FLOAT_EQ(mesh.Vertices()[side + n + 2].x, 1.6f);  // right cap's centre
+}
+
+// A finely carved vase sanded once near its right end: everything out of the
+// sponge's reach keeps its vertices, and nothing moves further than the
+// smoothing tolerance from the outline before the pass.
+TEST_F(TurningControllerTest, SandingOneEndOfAVaseLeavesTheRestUntouched) {
+    TurningController* c = MakeWorkpiece(3.2f, 0.8f);
+    GridPath vase{{-6400, 0}};
+    for (int i = 0; i <= 234; ++i) {
+        const double x = -6400 + 12800.0 * i / 234;
+        const double r = 2000 + 700 * std::sin(x / 1300) + 250 * std::sin(x / 310);
+        vase.push_back({static_cast<ClipperLib::cInt>(x), -static_cast<ClipperLib::cInt>(r)});
+    }
+    vase.push_back({6400, 0});
+    // As the clipping library leaves a ring: no vertex in line with its neighbours.
+    for (size_t i = 1; i + 1 < vase.size();) {
+        const GridPoint &a = vase[i - 1], &p = vase[i], &b = vase[i + 1];
+        if ((p.X - a.X) * (b.Y - a.Y) == (p.Y - a.Y) * (b.X - a.X))
+            vase.erase(vase.begin() + static_cast<long>(i));
+        else
+            ++i;
+    }
+    c->SetPolygon(vase);
+    ASSERT_GT(c->Polygon()->size(), 230u);
+
+    const GridPath sponge = SpongeOver(*c, 1.0f, 1.4f);
+    ASSERT_TRUE(c->Grind(sponge));
+    ASSERT_NE(c->Polygon(), nullptr);
+    const GridPath& ring = *c->Polygon();
+    EXPECT_EQ(ProfileRing::LayoutFault(ring, 0), nullptr);
+    EXPECT_GT(ring.size(), 200u);
+    size_t untouched = 0;
+    for (const auto& p : vase)
+        if (ProfileSmoothing::DistanceToOutline(p, sponge) > TurningController::SMOOTH_DISTANCE_THRESHOLD) {
+            ++untouched;
+            EXPECT_NE(std::find(ring.begin(), ring.end(), p), ring.end()) << p.X << "," << p.Y << " was moved";
+        }
+    EXPECT_GT(untouched, 200u);
+    for (const auto& p : ring)
+        EXPECT_LE(ProfileSmoothing::DistanceToOutline(p, vase), TurningController::SMOOTH_DISTANCE_THRESHOLD)
+            << p.X << "," << p.Y;
+    // The strip is level: its vertices lie on the sponge's top edge.
+    const ClipperLib::cInt top = sponge[2].Y;
+    EXPECT_GE(std::count_if(ring.begin(), ring.end(), [&](const GridPoint& p) { return p.Y == top; }), 2);
+}
+
+// Sanding through a thin end parts it off: it falls like a piece a chisel
+// cuts loose, and the rest stays on the lathe.
+TEST_F(TurningControllerTest, SandingThroughAThinEndDropsIt) {
+    TurningController* c = MakeWorkpiece(3.2f, 0.8f);
+    ASSERT_TRUE(c->Clip(Rect(-1.7f, -2, -1.4f, -0.001f)));  // the left end down to radius 0.001
+    ASSERT_TRUE(c->Grind(SpongeOver(*c, -1.55f, -1.45f)));
+    ASSERT_NE(c->Polygon(), nullptr);
+    EXPECT_EQ(ProfileRing::LayoutFault(*c->Polygon(), 0), nullptr);
+    EXPECT_EQ(c->Polygon()->front().X, -5800) << Describe(*c->Polygon());
+    EXPECT_EQ(DetachedPieces().size(), 1u);
 }
 
 }  // namespace

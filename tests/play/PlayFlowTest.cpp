@@ -14,16 +14,22 @@
 #include "lathe/PatternShape.h"
 #include "lathe/TouchDragChisel.h"
 #include "lathe/TurningController.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
+#include "play/ChiselButtonGroup.h"
 #include "play/ColorPaintingState.h"
 #include "play/EvaluatingState.h"
 #include "play/FillScreen.h"
 #include "play/GrindingState.h"
+#include "play/ItemChisel.h"
 #include "play/LevelStartValueCache.h"
 #include "play/MarkerTable.h"
 #include "play/NpcEvaluate.h"
 #include "play/Painter.h"
 #include "play/SpongeButtonGroup.h"
 #include "play/TurningState.h"
+#include "services/LoadingRewardAd.h"
 #include "support/PlayFixture.h"
 
 using namespace spindle;
@@ -142,6 +148,69 @@ TEST_F(PlayFlowTest, ReplacingTheChiselSwapsOnceAndUsesTheHiltEntry) {
         auto* hilt = turning->chiselGo->transform()->GetChild(2)->gameObject()->GetComponent<engine::SpriteRenderer>();
         EXPECT_EQ(hilt->sprite, Ui()->HiltDataList()[c.entry].sprite);
     }
+}
+
+// The plain chisel row: the chosen button lit, the others dimmed, and its
+// chisel put on the lathe; a tap on another button swaps to that one.
+TEST_F(PlayFlowTest, ChiselButtonGroupLightsTheChosenChiselAndPutsItOnTheLathe) {
+    LoadPlay(0);
+    Tick(30);
+    auto* turning = Gm()->CurrentAs<TurningState>();
+    ASSERT_NE(turning, nullptr);
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Row");
+    auto* rowGo = engine::UiFactory::CreateObject("Chisels", canvas->transform(), {600, 120});
+    rowGo->SetActive(false);
+    std::vector<engine::Button*> buttons;
+    for (int i = 0; i < 3; ++i) {
+        buttons.push_back(engine::UiFactory::CreateButton(rowGo->transform(), "Chisel", "panel_card", "", {94, 104}));
+        engine::UiFactory::CreateImage(buttons.back()->transform(), "Picture", "", {84, 84});
+    }
+    auto* row = rowGo->AddComponent<ChiselButtonGroup>();
+    row->chiselTabel = &ChiselTable::Default();
+    rowGo->SetActive(true);  // chooses the first chisel
+    ASSERT_EQ(row->chiselButtonDatas.size(), 3u);
+    EXPECT_EQ(row->SelectedIndex(), 0);
+    EXPECT_NE(buttons[0]->transform()->GetChild(0)->gameObject()->GetComponent<engine::Image>()->GetSprite().texture,
+              nullptr);
+
+    row->SelectButton(2);
+    Tick(30);
+    const auto tint = [&](int i) { return row->chiselButtonDatas[static_cast<size_t>(i)].layoutImage->GetColor(); };
+    EXPECT_EQ(tint(2), ChiselButtonGroup::CHOSEN);
+    EXPECT_EQ(tint(0), ChiselButtonGroup::DIMMED);
+    EXPECT_EQ(tint(1), ChiselButtonGroup::DIMMED);
+    EXPECT_EQ(turning->chiselGo->GetName(), ChiselTable::Default().GetChiselInfoAtIndex(2)->name);
+
+    buttons[1]->onClick.Invoke();
+    Tick(30);
+    EXPECT_EQ(row->SelectedIndex(), 1);
+    EXPECT_EQ(turning->chiselGo->GetName(), ChiselTable::Default().GetChiselInfoAtIndex(1)->name);
+}
+
+// With no advert ready a locked chisel's button turns its spinner and takes
+// no tap; a usable chisel's button is never held up.
+TEST_F(PlayFlowTest, LockedChiselsWaitForAnAdvertWithASpinner) {
+    LoadPlay(0);
+    Tick(30);
+    std::vector<ItemChisel*> items;
+    for (ItemChisel* item : Ui()->turningToolsGroup->GetComponentsInChildren<ItemChisel>()) items.push_back(item);
+    ASSERT_EQ(items.size(), 10u);
+    for (ItemChisel* item : items) {
+        SCOPED_TRACE(item->indexOfThisChisel);
+        ASSERT_TRUE(item->loadingRewardAd);
+        auto* button = item->GetComponent<engine::Button>();
+        if (item->isFreeChisel) {
+            EXPECT_TRUE(button->Interactable());
+            EXPECT_FALSE(item->AdsBadgeShown());
+        } else {
+            EXPECT_TRUE(item->AdsBadgeShown());
+            EXPECT_TRUE(item->loadingRewardAd->IsLoading());
+            EXPECT_TRUE(item->loadingRewardAd->GetComponent<engine::Image>()->Enabled());
+            EXPECT_FALSE(button->Interactable());
+        }
+    }
+    EXPECT_TRUE(items[0]->isFreeChisel);
+    EXPECT_FALSE(items[3]->isFreeChisel);
 }
 
 TEST_F(PlayFlowTest, GrindingReportsTurningTimeAndReplayRestoresTheTurnedProfile) {

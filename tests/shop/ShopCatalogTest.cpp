@@ -61,9 +61,12 @@ json MinimalCatalogue() {
     const int counts[] = {11, 15, 16, 17};
     for (ItemShopType t : ALL_ITEM_SHOP_TYPES) {
         json list = json::array();
-        for (int i = 0; i < counts[static_cast<int>(t)]; ++i)
-            list.push_back(
-                {{"buy", "COIN"}, {"price", i == 0 ? 0 : 100}, {"name", "item"}, {"image", "x" + std::to_string(i)}});
+        for (int i = 0; i < counts[static_cast<int>(t)]; ++i) {
+            // Built with append: GCC 12 at -O3 warns (-Wrestrict) on "x" + std::to_string(i).
+            std::string image("x");
+            image.append(std::to_string(i));
+            list.push_back({{"buy", "COIN"}, {"price", i == 0 ? 0 : 100}, {"name", "item"}, {"image", image}});
+        }
         j[std::string(ItemShopTypeName(t))] = list;
     }
     return j;

@@ -2,6 +2,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/CoinManger.h"
 #include "data/PrefManager.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -175,6 +176,21 @@ TEST_F(AudioManagerTest, TheBuiltServiceCarriesTheGamesSounds) {
     EXPECT_EQ(AudioManager::LoadClip("no_such_sound"), nullptr);
     am->PlayButtonClickSound();
     EXPECT_EQ(am->soundSource->OneShotCount(), 1);
+}
+
+// Every coin of a flight clinks as it lands on the counter.
+TEST_F(AudioManagerTest, CoinsLandingOnACounterPlayTheCoinSound) {
+    AudioManager* am = spindle::SharedPanels::BuildAudioManager();
+    auto* go = GameObject::Create("Coins");
+    auto* coins = go->AddComponent<spindle::CoinManger>();
+    coins->minDuration = coins->maxDuration = 0.2f;  // all land in one frame, their clinks still playing
+    bool landed = false;
+    coins->Animate({0, 0, 0}, {1, 1, 0}, 3, [&] { landed = true; });
+    Tick();
+    EXPECT_EQ(am->soundSource->OneShotCount(), 0);
+    for (int i = 0; i < 90 && !landed; ++i) Tick();
+    ASSERT_TRUE(landed);
+    EXPECT_EQ(am->soundSource->OneShotCount(), 3);
 }
 
 TEST_F(AudioManagerTest, ButtonClickWithoutTheServiceIsSilent) {

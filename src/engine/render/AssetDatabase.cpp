@@ -9,6 +9,7 @@
 
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/storage/JsonReader.h"
 #include "engine/storage/Paths.h"
 
 namespace engine {
@@ -137,9 +138,11 @@ std::shared_ptr<const nlohmann::json> AssetDatabase::LoadJson(const std::string&
     if (auto it = c.json.find(rel); it != c.json.end()) return it->second;
     std::shared_ptr<const nlohmann::json> doc;
     if (auto text = ReadText(rel)) {
-        try {
-            doc = std::make_shared<const nlohmann::json>(nlohmann::json::parse(*text));
-        } catch (const nlohmann::json::exception& e) { std::fprintf(stderr, "asset %s: %s\n", rel.c_str(), e.what()); }
+        std::string why;
+        if (auto parsed = JsonReader::Parse(*text, {}, &why))
+            doc = std::make_shared<const nlohmann::json>(std::move(*parsed));
+        else
+            std::fprintf(stderr, "asset %s: %s\n", rel.c_str(), why.c_str());
     }
     c.json[rel] = doc;
     return doc;

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/JsonReader.h"
+
 namespace spindle::platform {
 
 namespace fs = std::filesystem;
@@ -49,16 +51,32 @@ void AnalyticsService::SetUserProperty(const std::string& name, const std::strin
     userProperties_[name] = value;
 }
 
-bool AnalyticsService::FetchRemoteConfig() {
-    std::ifstream in(remotePath_);
-    if (!in) return false;
-    const auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return false;
-    std::lock_guard<std::mutex> guard(lock_);
-    remote_.clear();
+std::optional<std::map<std::string, std::string>> AnalyticsService::ParseRemoteConfig(const nlohmann::json& doc,
+                                                                                      std::string* error) {
+    if (!doc.is_object()) {
+        if (error) *error = "not a JSON object";
+        return std::nullopt;
+    }
+    std::map<std::string, std::string> values;
     // The service hands every value over as text.
     for (const auto& [key, value] : doc.items())
-        remote_[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+    return values;
+}
+
+bool AnalyticsService::FetchRemoteConfig() {
+    std::error_code ec;
+    if (!fs::exists(remotePath_, ec)) return false;
+    std::string why;
+    auto doc = engine::JsonReader::ReadFile(remotePath_, {REMOTE_CONFIG_MAX_BYTES, REMOTE_CONFIG_MAX_DEPTH}, &why);
+    auto values = doc ? ParseRemoteConfig(*doc, &why) : std::nullopt;
+    if (!values) {
+        // A bad download must not stop the game: the values in force stay.
+        std::fprintf(stderr, "remote configuration %s refused: %s; defaults kept\n", remotePath_.c_str(), why.c_str());
+        return false;
+    }
+    std::lock_guard<std::mutex> guard(lock_);
+    remote_ = std::move(*values);
     return true;
 }
 

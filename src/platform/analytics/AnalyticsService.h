@@ -12,6 +12,8 @@
 #include <variant>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 namespace spindle::platform {
 
 struct AnalyticsParameter {
@@ -29,8 +31,16 @@ public:
     bool Available() const { return available_; }
     void LogEvent(const std::string& name, const std::vector<AnalyticsParameter>& params);
     void SetUserProperty(const std::string& name, const std::string& value);
-    // Remote configuration: loads the file; false when it is missing or unreadable.
+    // Remote configuration: loads the file; false when it is missing, unreadable,
+    // larger than REMOTE_CONFIG_MAX_BYTES or nested deeper than
+    // REMOTE_CONFIG_MAX_DEPTH (the values already in force then stay).
     bool FetchRemoteConfig();
+    static constexpr size_t REMOTE_CONFIG_MAX_BYTES = 1u << 20;
+    static constexpr int REMOTE_CONFIG_MAX_DEPTH = 64;
+    // Every top-level key of a remote document with its value as text; nullopt
+    // when the document is not an object.
+    static std::optional<std::map<std::string, std::string>> ParseRemoteConfig(const nlohmann::json& doc,
+                                                                               std::string* error);
     std::optional<std::string> RemoteValue(const std::string& key) const;
     // Writes one crash report file; returns its path.
     std::string ReportCrash(const std::string& message);
