@@ -139,6 +139,8 @@ bool PlayerBot::OverlayUp() const {
     for (const ShowHidable* panel : {static_cast<const ShowHidable*>(FindShown<RatingPromptPanel>()),
                                      static_cast<const ShowHidable*>(FindShown<FullCollectionPanel>())})
         if (panel) return true;
+    // The colour picker is a dialog the bot is working in, not one to dismiss.
+    if (pickingColour_) return false;
     return ScreenTargets::OverlayCloseButton() != nullptr;
 }
 

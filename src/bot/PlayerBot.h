@@ -30,6 +30,7 @@ class Selectable;
 
 namespace spindle {
 class GameManager;
+class PopupColourPicker;
 class TurningController;
 }  // namespace spindle
 
@@ -86,6 +87,12 @@ private:
     engine::Routine Sand();
     engine::Routine Painting(int index);
     engine::Routine Stroke(int index, int strokeNumber);
+    // The painting panel: a colour (or a mixed one) and every other stroke a marker.
+    engine::Routine ChoosePaint(int index, int strokeNumber);
+    engine::Routine ShowPaintTab(bool colours);
+    engine::Routine PickColour(int index);
+    engine::Routine MixAndDone(engine::Ref<PopupColourPicker> popup, int index);
+    static bool UsesPicker(int index, int strokeNumber);
     engine::Routine Results(int index, bool& replayed);
     engine::Routine LeaveLevel();
     engine::Routine FinishRun();
@@ -94,6 +101,8 @@ private:
     // lifts over it; false when it never could within `patience` frames.
     engine::Routine Tap(engine::Ref<engine::GameObject> target, int patience, bool* tapped);
     engine::Routine TapSelectable(engine::Ref<engine::Selectable> target, int patience, bool* tapped);
+    // Presses at `from`, slides to `to` over `frames` frames and lifts there.
+    engine::Routine Drag(engine::Vector2 from, engine::Vector2 to, int frames);
     // Waits until `locate` gives a point (up to `patience` frames), then taps it.
     engine::Routine TapWhenReady(std::function<std::optional<engine::Vector2>()> locate, int patience, bool* tapped);
     // Taps `target` until `pred` holds: a tap that asks for a rewarded advert
@@ -136,6 +145,7 @@ private:
     engine::Event<const engine::Scene&>::Token sceneToken_ = 0;
     float skillMargin_ = 0.01f;
     bool wantRepair_ = false;
+    bool pickingColour_ = false;  // the picker is open for the bot's own use
 };
 
 }  // namespace spindle::bot

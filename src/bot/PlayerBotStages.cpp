@@ -24,9 +24,6 @@
 #include "play/GameManager.h"
 #include "play/GrindingState.h"
 #include "play/ItemChisel.h"
-#include "play/ColorTable.h"
-#include "play/MarkerTable.h"
-#include "play/PaintingToolPanel.h"
 #include "play/SpongeButtonGroup.h"
 #include "play/TurningState.h"
 #include "play/UIManager.h"
@@ -122,15 +119,6 @@ ItemChisel* ChiselButton(int index) {
     for (ItemChisel* item : engine::GameObject::FindObjectsOfType<ItemChisel>())
         if (item->indexOfThisChisel == index) return item;
     return nullptr;
-}
-
-// The usable items of one kind on the painting panel, by index.
-std::vector<PaintingToolItem*> PaintItems(PaintingToolItem::Kind kind) {
-    std::vector<PaintingToolItem*> out;
-    for (PaintingToolItem* item : engine::GameObject::FindObjectsOfType<PaintingToolItem>())
-        if (item->kind == kind && item->isFree) out.push_back(item);
-    std::sort(out.begin(), out.end(), [](auto* a, auto* b) { return a->index < b->index; });
-    return out;
 }
 
 }  // namespace
@@ -392,24 +380,7 @@ engine::Routine PlayerBot::Stroke(int index, int strokeNumber) {
     if (!painting || !work) co_return;
     const Wood wood = WoodOf(*work);
     // A colour for each stroke, another pen every other stroke.
-    const auto colours = PaintItems(PaintingToolItem::Kind::Color);
-    if (!colours.empty()) {
-        PaintingToolItem* c = colours[static_cast<size_t>(index * 3 + strokeNumber * 2) % colours.size()];
-        bool tapped = false;
-        co_await Tap(engine::Ref<engine::GameObject>(c->gameObject()), 120, &tapped);
-        if (tapped)
-            if (const ColorInfo* info = ColorTable::Default().GetColorInfo(c->index))
-                level_->colours.push_back(info->name);
-    }
-    const auto markers = PaintItems(PaintingToolItem::Kind::Marker);
-    if (strokeNumber % 2 == 1 && !markers.empty()) {
-        PaintingToolItem* m = markers[static_cast<size_t>(index + strokeNumber) % markers.size()];
-        bool tapped = false;
-        co_await Tap(engine::Ref<engine::GameObject>(m->gameObject()), 120, &tapped);
-        if (tapped)
-            if (const MarkerInfo* info = MarkerTable::Default().GetMarkerInfo(m->index))
-                level_->markers.push_back(info->name);
-    }
+    co_await ChoosePaint(index, strokeNumber);
     co_await WaitUntil(
         [this] {
             GameManager* g = Game();

@@ -8,7 +8,7 @@ namespace spindle {
 
 namespace {
 
-uint8_t Byte(float v) { return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+uint8_t Byte(float v) { return static_cast<uint8_t>(engine::Color::ToByte(v)); }
 
 }  // namespace
 

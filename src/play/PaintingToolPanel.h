@@ -1,62 +1,60 @@
 #pragma once
-// The painting stage's tool panel: a row of colour swatches and a row of
-// marker pens. Free items are chosen with a tap; locked ones are unlocked for
-// good by a rewarded advert. Items find their catalogue entry by their
-// sibling index. Showing the panel puts colour 0 and marker 2 in hand.
-// Lifecycle: Awake (items), OnEnable (default choices), OnDestroy.
-#include <vector>
-
+// The painting stage's tool panel: a colours tab and a markers tab, and the
+// palette button that opens the free colour picker. Locked colours and
+// markers are unlocked for good by a rewarded advert; the palette is
+// unlocked by one for the current level only (until a replay or the scene
+// is left). The items find their catalogue entries by their sibling index.
+// Lifecycle: Awake (tabs, handlers), OnEnable (marker 2 in hand, palette
+// prompt), OnDisable (closes the picker), OnDestroy.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
-class Image;
+class Button;
+class GameObject;
 class Transform;
 }  // namespace engine
 
 namespace spindle {
 
-class ItemColor;
-class ItemMarker;
+class MarkerTable;
+class PopupColourPicker;
 
 class PaintingToolPanel : public engine::Component {
 public:
-    static constexpr int DEFAULT_COLOR_INDEX = 0;
-    static constexpr int DEFAULT_MARKER_INDEX = 2;
+    // Scene-set.
+    engine::Ref<engine::Button> colorTabBtn, markerTabBtn, paletteBtn;
+    engine::Ref<engine::GameObject> palettAdIconObj;  // the palette's advert badge
+    engine::Ref<engine::GameObject> colorsContainer, markersContainer;
+    const MarkerTable* markerTable = nullptr;
+    engine::Ref<PopupColourPicker> colourPickerPopup;
 
-    // The panel and its items under `parent` (a canvas).
+    // Found on creation: the dimming mask (child 1) of each tab button; the
+    // shown one marks the tab not selected.
+    engine::Ref<engine::GameObject> colorTabMaskObj, markerTabMaskObj;
+    bool hasPaletteUnlocked = false;  // paid for with an advert in this level
+
+    // The panel, its items and the picker dialog, under `parent` (a canvas).
     static PaintingToolPanel* Build(engine::Transform* parent);
 
-    void OnEnable() override;
-    void InitDefaultMarker();
-
-private:
-    engine::Routine DefaultsNextFrame();
-};
-
-// One swatch or pen: child 0 its picture, child 1 the tick, child 2 the advert badge.
-class PaintingToolItem : public engine::Component {
-public:
-    enum class Kind { Color, Marker };
-    Kind kind = Kind::Color;
-    int index = 0;
-    bool isFree = false;
-    // Raised with the index chosen, per kind.
-    static inline engine::Event<int> ColorChanged, MarkerChanged;
-
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
-    void OnClicked();
-    void OnChanged(int idx);
-    bool TickShown() const;
+
+    void InitDefaultMarker();
+    void ResetState();
+    void ClickColorTab();
+    void OnClickColorTab();
+    void OnClickMarkerTab();
+    void OnClickPalette();
+
+    bool ColorTabSelected() const;
 
 private:
-    void Choose();
-    std::string Id() const;
-    engine::Event<int>& Changed() const { return kind == Kind::Color ? ColorChanged : MarkerChanged; }
-    engine::Ref<engine::Image> checkImg, adsImg;
-    engine::Event<int>::Token listener = 0;
+    void ShowPicker();
+    engine::Event<>::Token resetToken = 0, colorTabToken = 0, markerTabToken = 0, paletteToken = 0;
 };
 
 }  // namespace spindle

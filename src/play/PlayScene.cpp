@@ -40,6 +40,7 @@
 #include "play/FillScreen.h"
 #include "play/GameManager.h"
 #include "play/ItemChisel.h"
+#include "play/LatheCameraFit.h"
 #include "play/LevelManager.h"
 #include "play/LevelStartValueCache.h"
 #include "play/NpcEvaluate.h"
@@ -151,6 +152,11 @@ void BuildCamera() {
     cam->nearClipPlane = 0.1f;
     cam->farClipPlane = 40;
     cam->backgroundColor = Color::Bytes(92, 64, 44);
+    auto* fit = camGo->AddComponent<LatheCameraFit>();
+    fit->latheHalfWidth = PlayScene::LatheHalfWidth();
+    fit->baseOrthographicSize = PlayScene::kOrthographicSize;
+    fit->baseY = PlayScene::kCameraY;
+    fit->anchorY = PlayScene::kBenchY;
     GameObject* lightGo = GameObject::Create("Key Light");
     // A high key from the window side, and a warm workshop ambient so the
     // underside of the spinning wood stays readable.
@@ -176,11 +182,23 @@ GameObject* BuildLathe(Transform* parent) {
     Transform* root = lathe->transform();
     const WorkpieceSettings& ws = WorkpieceSettings::Default();
     const float half = ws.width * 0.5f;
+    const float k = PlayScene::kStockScale;
     // The headstock's spur and the tailstock's centre touch the blank's ends on the axis.
-    Picture("Headstock", root, "play/lathe_headstock", {-half, 0, 1.5f}, -20, PivotOf({318, 200}, {320, 480}));
-    Picture("Tailstock", root, "play/lathe_tailstock", {half, 0, 1.5f}, -20, PivotOf({0, 120}, {260, 380}));
-    const float feetY = -(470.0f - 200.0f) / PlayScene::kPixelsPerUnit;
-    Picture("Bed", root, "play/lathe_bed", {0, feetY, 1.6f}, -21, PivotOf({540, 10}, {1080, 200}));
+    Picture("Headstock", root, "play/lathe_headstock", {-half, 0, 1.5f}, -20, PivotOf({318, 200}, {320, 480}))
+        ->transform()
+        ->SetLocalScale(Vector3(k));
+    Picture("Tailstock", root, "play/lathe_tailstock", {half, 0, 1.5f}, -20, PivotOf({0, 120}, {260, 380}))
+        ->transform()
+        ->SetLocalScale(Vector3(k));
+    // The bed carries both stocks' feet, from the headstock's end to the
+    // tailstock's, and stands on the workbench (its art: top 10 and feet 200
+    // of 200 pixels down, 1080 across).
+    const float feetY = -(470.0f - 200.0f) / PlayScene::kPixelsPerUnit * k;
+    const Vector3 bedScale{(PlayScene::LatheHalfWidth() - 0.05f) / (540.0f / PlayScene::kPixelsPerUnit),
+                           (feetY - PlayScene::kBenchY) / (190.0f / PlayScene::kPixelsPerUnit), 1};
+    Picture("Bed", root, "play/lathe_bed", {0, feetY, 1.6f}, -21, PivotOf({540, 10}, {1080, 200}))
+        ->transform()
+        ->SetLocalScale(bedScale);
     Picture("ToolRest", root, "play/lathe_tool_rest", {0, -ws.height - 0.18f, 1.4f}, -19,
             PivotOf({450, 6}, {900, 160}));
     return lathe;
@@ -195,7 +213,9 @@ World BuildWorld() {
     w.background = GameObject::Create("Background", root);
     w.background->transform()->SetLocalPosition({0, PlayScene::kCameraY, 20});
     w.background->AddComponent<engine::SpriteRenderer>(PlaySprite("play/workshop_bg"))->sortingOrder = -100;
-    w.background->AddComponent<FillScreen>();
+    auto* fill = w.background->AddComponent<FillScreen>();
+    if (auto* fit = engine::Camera::Main() ? engine::Camera::Main()->GetComponent<LatheCameraFit>() : nullptr)
+        fit->background = fill;
 
     GameObject* lathe = BuildLathe(root);
     // The counter's front stands between the customer and the judged piece.
@@ -431,6 +451,10 @@ UIManager* BuildHud(World& w) {
 }
 
 }  // namespace
+
+float PlayScene::LatheHalfWidth() {
+    return WorkpieceSettings::Default().width * 0.5f + 311.0f / kPixelsPerUnit * kStockScale + kLatheMargin;
+}
 
 void PlayScene::Build(int patternId) {
     engine::EventSystem::EnsureExists();

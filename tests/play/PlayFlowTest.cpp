@@ -5,6 +5,7 @@
 #include "data/PrefManager.h"
 #include "data/Utility.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -211,6 +212,40 @@ TEST_F(PlayFlowTest, LockedChiselsWaitForAnAdvertWithASpinner) {
     }
     EXPECT_TRUE(items[0]->isFreeChisel);
     EXPECT_FALSE(items[3]->isFreeChisel);
+}
+
+// From 9:16 to 9:21 the camera shows the whole lathe, headstock to
+// tailstock, with room to spare, and goes back to the designed framing for
+// the judging at the counter.
+TEST_F(PlayFlowTest, TheWholeLatheFitsEveryPortraitScreen) {
+    LoadPlay(0);
+    engine::Camera* cam = engine::Camera::Main();
+    ASSERT_NE(cam, nullptr);
+    const auto bounds = [](const char* name) {
+        return engine::GameObject::Find(name)->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+    };
+    for (const float aspect : {9.0f / 16, 9.0f / 18, 9.0f / 20, 9.0f / 21}) {
+        SCOPED_TRACE(aspect);
+        cam->SetAspect(aspect);
+        Tick();
+        const engine::Vector3 c = cam->transform()->Position();
+        const float halfW = cam->orthographicSize * aspect, halfH = cam->orthographicSize;
+        const float left = bounds("Headstock").Min().x, right = bounds("Tailstock").Max().x;
+        EXPECT_GE(left, c.x - halfW + 0.05f);
+        EXPECT_LE(right, c.x + halfW - 0.05f);
+        EXPECT_GE(bounds("Bed").Min().y, c.y - halfH);
+        EXPECT_LE(bounds("Headstock").Max().y, c.y + halfH);
+        // The blank keeps a fair share of the width.
+        EXPECT_GT(3.2f / (2 * halfW), 0.5f);
+    }
+    cam->SetAspect(9.0f / 20);
+    Next();
+    Next();
+    Next();
+    ASSERT_NE(Gm()->CurrentAs<EvaluatingState>(), nullptr);
+    EXPECT_FLOAT_EQ(cam->orthographicSize, PlayScene::kOrthographicSize);
+    EXPECT_FLOAT_EQ(cam->transform()->Position().y, PlayScene::kCameraY);
+    cam->ResetAspect();
 }
 
 TEST_F(PlayFlowTest, GrindingReportsTurningTimeAndReplayRestoresTheTurnedProfile) {

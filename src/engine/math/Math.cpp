@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 
 namespace engine {
 
@@ -57,15 +55,81 @@ bool Approximately(float a, float b) {
     return std::fabs(b - a) < std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1e-6f * 8);
 }
 
+namespace {
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+}  // namespace
+
 bool Color::TryParseHtml(const std::string& text, Color& out) {
-    std::string s = text;
-    if (!s.empty() && s[0] == '#') s.erase(0, 1);
-    if (s.size() != 6 && s.size() != 8) return false;
-    for (char c : s)
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-    auto byteAt = [&](size_t i) { return static_cast<int>(std::strtol(s.substr(i, 2).c_str(), nullptr, 16)); };
-    out = Bytes(byteAt(0), byteAt(2), byteAt(4), s.size() == 8 ? byteAt(6) : 255);
+    const size_t start = !text.empty() && text[0] == '#' ? 1 : 0;
+    const size_t n = text.size() - start;
+    if (n != 6 && n != 8) return false;
+    int bytes[4] = {0, 0, 0, 255};
+    for (size_t i = 0; i < n; i += 2) {
+        const int hi = HexDigit(text[start + i]), lo = HexDigit(text[start + i + 1]);
+        if (hi < 0 || lo < 0) return false;
+        bytes[i / 2] = hi * 16 + lo;
+    }
+    out = Bytes(bytes[0], bytes[1], bytes[2], bytes[3]);
     return true;
+}
+
+int Color::ToByte(float channel) { return static_cast<int>(std::lround(Clamp01(channel) * 255.0f)); }
+
+std::string Color::ToHtmlStringRGB(const Color& c) { return ToHtmlStringRGBA(c).substr(0, 6); }
+
+std::string Color::ToHtmlStringRGBA(const Color& c) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string out;
+    for (float ch : {c.r, c.g, c.b, c.a}) {
+        const int b = ToByte(ch);
+        out += kDigits[b >> 4];
+        out += kDigits[b & 15];
+    }
+    return out;
+}
+
+Color Color::HSVToRGB(float h, float s, float v) {
+    s = Clamp01(s);
+    v = Clamp01(v);
+    h = h - std::floor(h);  // hue is a circle: 1 is 0 again
+    const float sector = h * 6.0f;
+    const int i = std::min(static_cast<int>(sector), 5);
+    const float f = sector - static_cast<float>(i);
+    const float p = v * (1 - s), q = v * (1 - s * f), t = v * (1 - s * (1 - f));
+    switch (i) {
+        case 0: return {v, t, p, 1};
+        case 1: return {q, v, p, 1};
+        case 2: return {p, v, t, 1};
+        case 3: return {p, q, v, 1};
+        case 4: return {t, p, v, 1};
+        default: return {v, p, q, 1};
+    }
+}
+
+void Color::RGBToHSV(const Color& c, float& h, float& s, float& v) {
+    const float mx = std::max({c.r, c.g, c.b}), mn = std::min({c.r, c.g, c.b});
+    const float d = mx - mn;
+    v = mx;
+    s = mx > 0 ? d / mx : 0.0f;
+    if (d <= 0) {
+        h = 0;
+        return;
+    }
+    float sector;
+    if (mx == c.r)
+        sector = (c.g - c.b) / d;
+    else if (mx == c.g)
+        sector = (c.b - c.r) / d + 2.0f;
+    else
+        sector = (c.r - c.g) / d + 4.0f;
+    h = sector / 6.0f;
+    if (h < 0) h += 1.0f;
+    if (h >= 1.0f) h -= 1.0f;
 }
 
 Color Lerp(const Color& a, const Color& b, float t) {

@@ -46,8 +46,19 @@ struct Color {
     static constexpr Color Bytes(int r, int g, int b, int a = 255) {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
-    // Parses "#RRGGBB" or "#RRGGBBAA" (the '#' optional); false on anything else.
+    // Parses an optional '#' followed by exactly 6 (RRGGBB) or 8 (RRGGBBAA) hex
+    // digits; anything else (spaces, "0x", short forms, names) is false and
+    // leaves `out` alone.
     static bool TryParseHtml(const std::string& text, Color& out);
+    // "RRGGBB" / "RRGGBBAA", upper case, no '#'.
+    static std::string ToHtmlStringRGB(const Color& c);
+    static std::string ToHtmlStringRGBA(const Color& c);
+    // Hue, saturation and value, each 0..1 (hue 1 is hue 0 again). Alpha is 1.
+    static Color HSVToRGB(float h, float s, float v);
+    // The inverse: hue in [0, 1), 0 for greys; saturation 0 for black.
+    static void RGBToHSV(const Color& c, float& h, float& s, float& v);
+    // A channel as 0..255, clamped and rounded to the nearest.
+    static int ToByte(float channel);
     Vector4 ToVec4() const { return {r, g, b, a}; }
     Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
     bool operator==(const Color& o) const = default;
