@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 #include "play/PlayScene.h"
+#include "shop/ShopGallery.h"
 #include "ui/EffectRotation.h"
 #include "ui/GalleryStage.h"
 #include "ui/PanelGallery.h"
@@ -62,6 +63,8 @@ void BuildStartUp() {
 void AddGameOptions(CLI::App& cli, AppOptions& opt) {
     cli.add_option("--ads", opt.ads, "Ad network stand-in: fill=0..1,latency=S,fail=1,inter=S,reward=S");
     cli.add_option("--games", opt.games, "Games service stand-in: fail=1,latency=S,rivals=N");
+    cli.add_option("--consent-region", opt.consentRegion, "Consent stand-in region: eea (asks) or other")
+        ->check(CLI::IsMember({"eea", "other"}));
     cli.add_option("--remote-config", opt.remoteConfig, "Remote configuration JSON file");
     cli.add_flag("--offline", opt.offline, "Start with no network (F9 toggles it in a window)");
     cli.add_option("--pattern", opt.pattern, "With --scene PlayScene: the pattern id to play");
@@ -75,7 +78,8 @@ void AddGameOptions(CLI::App& cli, AppOptions& opt) {
 void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     (void)eng;
     if (!opt.today.empty()) DateTime::SetToday(DateTime::ParseDay(opt.today));
-    Services::Configure({engine::Paths::PersistentDataPath(), opt.remoteConfig, opt.ads, opt.games, opt.offline});
+    Services::Configure(
+        {engine::Paths::PersistentDataPath(), opt.remoteConfig, opt.ads, opt.games, opt.consentRegion, opt.offline});
     Services::EnsureCreated();
     // The missions live for the whole run and count from its first frame.
     if (!MissionManager::Instance()) engine::GameObject::Create("MissionManager")->AddComponent<MissionManager>();
@@ -94,6 +98,7 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     // Not part of the game's flow: a showcase of the interface widgets.
     engine::SceneManager::Register(UiGallery::kSceneName, 100, [] { UiGallery::Build(); });
     engine::SceneManager::Register(PanelGallery::kSceneName, 101, [] { PanelGallery::Build(); });
+    engine::SceneManager::Register(ShopGallery::kSceneName, 112, [] { ShopGallery::Build(); });
     MissionGallery::Register();
     PanelGallery::AddToUiGallery();
     GalleryStage::AddToUiGallery();

@@ -17,6 +17,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "data/PieceExport.h"
 #include "play/ShippedData.h"
+#include "services/AnalyticsManager.h"
 
 namespace {
 int Run(int argc, char** argv);
@@ -38,8 +39,12 @@ int main(int argc, char** argv) {
     // Anything that escapes the game is reported, not a silent abort.
     try {
         return Run(argc, argv);
-    } catch (const std::exception& e) { std::fprintf(stderr, "spindle: %s\n", e.what()); } catch (...) {
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "spindle: %s\n", e.what());
+        spindle::AnalyticsManager::ReportFatal(e.what());
+    } catch (...) {
         std::fprintf(stderr, "spindle: unexpected failure\n");
+        spindle::AnalyticsManager::ReportFatal("unexpected failure");
     }
     return 1;
 }

@@ -3,26 +3,21 @@
 #include "data/DataManager.h"
 #include "data/PrefManager.h"
 #include "data/Utility.h"
+#include "engine/app/AppLifecycle.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Text.h"
 #include "services/AnalyticsManager.h"
 #include "ui/EventExecutor.h"
 
 namespace spindle {
 
-using platform::AdFormat;
 using platform::AdNetwork;
 
 namespace {
-constexpr float kRetryAfterFailure = 10.0f;
-constexpr const char* kPlatform = "local_ads";
 float Now() { return engine::Time::RealtimeSinceStartup(); }
-int Index(AdFormat f) { return static_cast<int>(f); }
-// Caller callbacks always reach the main thread through the executor.
-void Queue(const AdsManager::Callback& cb) {
-    if (cb) EventExecutor::ExecuteInUpdate(cb);
-}
+const char* Bool(bool b) { return b ? "true" : "false"; }
 }  // namespace
 
 void AdsManager::OnInit() {
@@ -30,8 +25,29 @@ void AdsManager::OnInit() {
     // The first interstitial and app-open advert of a run are never held back.
     DataManager::SetPrevTimeShowInterAd(-1);
     DataManager::SetPrevTimeShowOpenAd(-1);
-    for (auto& f : failedAt_) f = -1;
     EventExecutor::Initialize();
+    adNetworkManager = gameObject()->AddComponent<AdNetworkManager>();
+    engine::Ref<AdsManager> self(this);
+    pauseToken_ = engine::AppLifecycle::OnPause().Add([self](bool paused) {
+        if (AdsManager* s = self.Get(); s && !paused) s->OnAppResumed();
+    });
+    // A desktop window has no background: focus lost for a while stands for it.
+    focusToken_ = engine::AppLifecycle::OnFocus().Add([self](bool focused) {
+        AdsManager* s = self.Get();
+        if (!s) return;
+        if (!focused) {
+            s->focusLostAt_ = Now();
+            return;
+        }
+        const bool away = s->focusLostAt_ >= 0 && Now() - s->focusLostAt_ >= FOCUS_AWAY_SECONDS;
+        s->focusLostAt_ = -1;
+        if (away) s->OnAppResumed();
+    });
+}
+
+void AdsManager::OnDestroy() {
+    engine::AppLifecycle::OnPause().Remove(pauseToken_);
+    engine::AppLifecycle::OnFocus().Remove(focusToken_);
 }
 
 bool AdsManager::TutorialsDone() const { return DataManager::HasTutorialsDone(); }
@@ -39,13 +55,23 @@ bool AdsManager::TutorialsDone() const { return DataManager::HasTutorialsDone();
 void AdsManager::InitSdk(bool hasUserConsent) {
     hasAdSdkInitialized = true;
     hasUserConsent_ = hasUserConsent;
+    PassConsent(hasUserConsent);
     engine::Ref<AdsManager> self(this);
-    AdNetwork::Get().Start([self](bool ok) {
-        if (!ok) return;
-        EventExecutor::ExecuteInUpdate([self] {
-            if (auto* s = self.Get()) s->RequestAdsFirstTime();
+    if (AdNetworkManager* net = Network())
+        net->InitSdk([self] {
+            if (AdsManager* s = self.Get()) s->RequestAdsFirstTime();
         });
-    });
+}
+
+void AdsManager::PassConsent(bool c) {
+    hasUserConsent_ = c;
+    auto& net = AdNetwork::Get();
+    net.SetMediationConsent("network_1", "do_not_sell", "true");
+    net.SetMediationConsent("network_2", "consent", Bool(c));
+    net.SetMediationConsent("network_2", "do_not_sell", "true");
+    net.SetMediationConsent("network_3", "consent_status", Bool(c));
+    net.SetMediationConsent("network_4", "gdpr_consent", Bool(c));
+    net.SetMediationConsent("network_5", "gdpr.consent", Bool(c));
 }
 
 void AdsManager::RequestAdsFirstTime() {
@@ -56,57 +82,55 @@ void AdsManager::RequestAdsFirstTime() {
     RequestRewardAd();
 }
 
-bool AdsManager::HasAdSdkInitSucceeded() const { return AdNetwork::Get().Started(); }
+bool AdsManager::HasAdSdkInitSucceeded() const { return Network() && Network()->HasInitSucceeded(); }
 
-void AdsManager::Load(AdFormat format, const char* word) {
-    auto& net = AdNetwork::Get();
-    const int i = Index(format);
-    if (!HasInternet || !net.Started() || requesting_[i] || net.IsReady(format)) return;
-    if (failedAt_[i] > 0 && Now() - failedAt_[i] < kRetryAfterFailure) return;
-    requesting_[i] = true;
-    engine::Ref<AdsManager> self(this);
-    const std::string formatWord = word;
-    net.Load(format, [self, i, formatWord](bool ok, int code, const std::string& message) {
-        EventExecutor::ExecuteInUpdate([self, i, ok, code, message, formatWord] {
-            AdsManager* s = self.Get();
-            if (!s) return;
-            s->requesting_[i] = false;
-            if (ok) return;
-            s->failedAt_[i] = Now();
-            s->LogAdsLoadFailEvent(kPlatform, formatWord, "", code, message);
-        });
-    });
-}
+// ---- banners ----
 
 void AdsManager::RequestBannerAd() {
-    if (TutorialsDone()) Load(AdFormat::Banner, "banner");
+    if (TutorialsDone() && Network()) Network()->BannerAd()->RequestBannerAd();
 }
-void AdsManager::ShowBannerAd(AdPosition) {
-    if (TutorialsDone() && HasBannerLoaded()) bannerShowing_ = true;
+void AdsManager::ShowBannerAd(AdPosition position) {
+    if (TutorialsDone() && Network()) Network()->BannerAd()->ShowBannerAd(position);
 }
 void AdsManager::HideBannerAd() {
-    if (TutorialsDone()) bannerShowing_ = false;
+    if (TutorialsDone() && Network()) Network()->BannerAd()->HideBannerAd();
 }
-bool AdsManager::HasBannerLoaded() const { return AdNetwork::Get().IsReady(AdFormat::Banner); }
+bool AdsManager::HasBannerLoaded() const { return Network() && Network()->BannerAd()->HasBannerAdLoaded(); }
+bool AdsManager::IsBannerAdShowing() const { return Network() && Network()->BannerAd()->IsShowing(); }
+
 void AdsManager::RequestMediumBannerAd() {
-    if (TutorialsDone()) Load(AdFormat::MediumBanner, "banner");
+    if (TutorialsDone() && Network()) Network()->MediumBannerAd()->RequestBannerAd(platform::AdSize::MediumBanner());
 }
-void AdsManager::ShowMediumBannerAd(AdPosition) {
-    if (TutorialsDone() && HasMediumBannerLoaded()) mediumShowing_ = true;
+void AdsManager::ShowMediumBannerAd(AdPosition position) {
+    if (TutorialsDone() && Network()) Network()->MediumBannerAd()->ShowBannerAd(position);
 }
 void AdsManager::HideMediumBannerAd() {
-    if (TutorialsDone()) mediumShowing_ = false;
+    if (TutorialsDone() && Network()) Network()->MediumBannerAd()->HideBannerAd();
 }
-bool AdsManager::HasMediumBannerLoaded() const { return AdNetwork::Get().IsReady(AdFormat::MediumBanner); }
+bool AdsManager::HasMediumBannerLoaded() const { return Network() && Network()->MediumBannerAd()->HasBannerAdLoaded(); }
+bool AdsManager::IsMediumBannerShowing() const { return Network() && Network()->MediumBannerAd()->IsShowing(); }
+
 void AdsManager::RequestCollapsibleBannerAd() {
-    if (TutorialsDone()) Load(AdFormat::CollapsibleBanner, "collapsible_banner");
+    if (TutorialsDone() && Network()) Network()->CollapsibleBannerAd()->RequestCollapsibleBannerAd();
 }
 void AdsManager::ShowCollapsibleBannerAd() {
-    if (TutorialsDone() && AdNetwork::Get().IsReady(AdFormat::CollapsibleBanner)) collapsibleShowing_ = true;
+    if (!TutorialsDone() || !Network()) return;
+    engine::Ref<AdsManager> self(this);
+    Network()->CollapsibleBannerAd()->ShowCollapsibleBannerAd([self] {
+        AdsManager* s = self.Get();
+        if (!s || !s->Network() || !s->Network()->CollapsibleBannerAd()->IsCollapsible()) return;
+        s->HideCollapsibleBannerAd();
+        s->ShowBannerAd(AdPosition::Bottom);
+    });
 }
-bool AdsManager::HasCollapsibleBannerAdLoaded() const { return AdNetwork::Get().IsReady(AdFormat::CollapsibleBanner); }
 void AdsManager::HideCollapsibleBannerAd() {
-    if (TutorialsDone()) collapsibleShowing_ = false;
+    if (TutorialsDone() && Network()) Network()->CollapsibleBannerAd()->HideCollapsibleBannerAd();
+}
+bool AdsManager::HasCollapsibleBannerAdLoaded() const {
+    return Network() && Network()->CollapsibleBannerAd()->HasLoaded();
+}
+bool AdsManager::IsCollapsibleBannerAdShowing() const {
+    return Network() && Network()->CollapsibleBannerAd()->IsShowing();
 }
 void AdsManager::HideAllBannerAds() {
     HideBannerAd();
@@ -114,128 +138,69 @@ void AdsManager::HideAllBannerAds() {
     HideMediumBannerAd();
 }
 
+// ---- full-screen ----
+
 void AdsManager::RequestOpenAd() {
-    if (TutorialsDone()) Load(AdFormat::AppOpen, "app_open");
+    if (TutorialsDone() && Network()) Network()->OpenAd()->RequestOpenAd();
 }
-bool AdsManager::CanShowOpenAd() const { return !TutorialsDone() || AdNetwork::Get().IsReady(AdFormat::AppOpen); }
+bool AdsManager::CanShowOpenAd() const { return !TutorialsDone() || (Network() && Network()->OpenAd()->CanShow()); }
 
 void AdsManager::ShowOpenAd(Callback onOpenAdClosed) {
-    if (!TutorialsDone()) {
+    if (!TutorialsDone() || !Network()) {
         if (onOpenAdClosed) onOpenAdClosed();
         return;
     }
-    const float p = DataManager::PrevTimeShowOpenAd();
-    if (!HasAdSdkInitSucceeded() || (p > 0 && Now() - p < TimeToShowOpenAdInMillis / 1000.0f) ||
-        !AdNetwork::Get().IsReady(AdFormat::AppOpen)) {
-        if (HasAdSdkInitSucceeded() && !AdNetwork::Get().IsReady(AdFormat::AppOpen)) RequestOpenAd();
-        Queue(onOpenAdClosed);
-        return;
-    }
-    engine::Ref<AdsManager> self(this);
-    platform::AdShowEvents ev;
-    ev.closed = [self, onOpenAdClosed] {
-        EventExecutor::ExecuteInUpdate([self, onOpenAdClosed] {
-            DataManager::SetPrevTimeShowOpenAd(Now());
-            if (auto* s = self.Get()) s->RequestOpenAd();
-            if (onOpenAdClosed) onOpenAdClosed();
-        });
-    };
-    IsShowingFullscreenAd = true;
-    AdNetwork::Get().Show(AdFormat::AppOpen, ev);
+    Network()->OpenAd()->ShowOpenAd(std::move(onOpenAdClosed));
 }
 
 void AdsManager::RequestInterAd() {
-    if (TutorialsDone()) Load(AdFormat::Interstitial, "interstitial");
+    if (TutorialsDone() && Network()) Network()->InterAd()->RequestInterAd();
 }
+bool AdsManager::CanShowInterAd() const { return Network() && Network()->InterAd()->CanShow(); }
 
 void AdsManager::ShowInterAd(Callback onInterAdShown, Callback onInterAdClosed) {
-    if (!TutorialsDone()) {
+    if (!TutorialsDone() || !Network()) {
         if (onInterAdClosed) onInterAdClosed();
         return;
     }
-    if (!HasAdSdkInitSucceeded()) {
-        Queue(onInterAdClosed);
-        return;
-    }
-    const float p = DataManager::PrevTimeShowInterAd();
-    if (p > 0 && Now() - p < TimeToShowInterAdInMillis / 1000.0f) {
-        Queue(onInterAdClosed);
-        return;
-    }
-    if (!AdNetwork::Get().IsReady(AdFormat::Interstitial)) {
-        RequestInterAd();
-        Queue(onInterAdClosed);
-        return;
-    }
-    engine::Ref<AdsManager> self(this);
-    platform::AdShowEvents ev;
-    ev.opened = [onInterAdShown] { Queue(onInterAdShown); };
-    ev.paid = [self](long long micros) {
-        EventExecutor::ExecuteInUpdate([self, micros] {
-            if (auto* s = self.Get()) s->LogAdRevenueEvent(static_cast<double>(micros), "interstitial", "");
-        });
-    };
-    ev.closed = [self, onInterAdClosed] {
-        EventExecutor::ExecuteInUpdate([self, onInterAdClosed] {
-            DataManager::SetPrevTimeShowInterAd(Now());
-            if (auto* s = self.Get()) s->RequestInterAd();
-            if (onInterAdClosed) onInterAdClosed();
-        });
-    };
-    IsShowingFullscreenAd = true;
-    AdNetwork::Get().Show(AdFormat::Interstitial, ev);
+    Network()->InterAd()->ShowInterAd(std::move(onInterAdShown), std::move(onInterAdClosed));
 }
 
-void AdsManager::RequestRewardAd() { Load(AdFormat::Rewarded, "rewarded_video"); }
+void AdsManager::RequestRewardAd() {
+    if (Network()) Network()->RewardAd()->RequestRewardAd();
+}
 
-bool AdsManager::CanShowRewardAd() const { return AdNetwork::Get().IsReady(AdFormat::Rewarded); }
+bool AdsManager::CanShowRewardAd() const { return Network() && Network()->RewardAd()->CanShow(); }
 
 void AdsManager::ShowRewardAd(Callback onRewardAdShown, Callback onRewardAdEarned, Callback onRewardAdClosed) {
-    if (!HasAdSdkInitSucceeded() || !CanShowRewardAd()) {
-        if (HasAdSdkInitSucceeded()) RequestRewardAd();
-        if (ShowToast) ShowToast("Ad is not available at the moment");
-        if (onRewardAdClosed) onRewardAdClosed();
+    if (HasAdSdkInitSucceeded() &&
+        Network()->RewardAd()->ShowRewardAd(std::move(onRewardAdShown), std::move(onRewardAdEarned), onRewardAdClosed))
         return;
-    }
-    engine::Ref<AdsManager> self(this);
-    platform::AdShowEvents ev;
-    ev.opened = [onRewardAdShown] { Queue(onRewardAdShown); };
-    ev.earned = [onRewardAdEarned] { Queue(onRewardAdEarned); };
-    ev.paid = [self](long long micros) {
-        EventExecutor::ExecuteInUpdate([self, micros] {
-            if (auto* s = self.Get()) s->LogAdRevenueEvent(static_cast<double>(micros), "rewarded_video", "");
-        });
-    };
-    // Queued after the earned callback, which the network reports first.
-    ev.closed = [self, onRewardAdClosed] {
-        EventExecutor::ExecuteInUpdate([self, onRewardAdClosed] {
-            if (auto* s = self.Get()) s->RequestRewardAd();
-            if (onRewardAdClosed) onRewardAdClosed();
-        });
-    };
-    IsShowingFullscreenAd = true;
-    if (!AdNetwork::Get().Show(AdFormat::Rewarded, ev)) {
-        IsShowingFullscreenAd = false;
-        Queue(onRewardAdClosed);
-    }
+    if (HasAdSdkInitSucceeded()) RequestRewardAd();
+    if (ShowToast) ShowToast("Ad is not available at the moment");
+    if (onRewardAdClosed) onRewardAdClosed();
 }
+
+// ---- native ----
 
 void AdsManager::RequestNativeAd() {
-    if (TutorialsDone()) Load(AdFormat::Native, "native");
+    if (TutorialsDone() && Network()) Network()->NativeAd()->RequestNativeAd();
 }
-bool AdsManager::CanShowNativeAd() const { return AdNetwork::Get().IsReady(AdFormat::Native); }
+bool AdsManager::CanShowNativeAd() const { return Network() && Network()->NativeAd()->CanShowNativeAd(); }
 
-void AdsManager::ShowNativeAd(engine::Image*, engine::Image*, engine::Image*, engine::Text* headline, engine::Text*,
-                              engine::Text* callToAction) {
-    if (!TutorialsDone() || !CanShowNativeAd()) return;
-    if (headline) headline->SetText("Spindle Pro Tools");
-    if (callToAction) callToAction->SetText("Install");
+void AdsManager::ShowNativeAd(engine::Image* icon, engine::Image* adChoices, engine::Image* background,
+                              engine::Text* headline, engine::Text* advertiser, engine::Text* callToAction) {
+    if (TutorialsDone() && Network())
+        Network()->NativeAd()->ShowNativeAd(icon, adChoices, background, headline, advertiser, callToAction);
 }
 
-void AdsManager::LogAdRevenueEvent(double micros, const std::string& adFormat, const std::string& adUnit) {
+// ---- analytics ----
+
+void AdsManager::LogAdRevenueEvent(double micros, const std::string& adFormat, const std::string& adUnit,
+                                   const std::string& adSource) {
     AnalyticsManager::LogEvent(AnalyticsManager::EventName::AdRevenueSdk,
-                               {{"ad_platform", std::string(kPlatform)},
-                                {"ad_source", std::string(AdNetwork::SourceName())},
+                               {{"ad_platform", std::string(AdNetwork::PlatformName())},
+                                {"ad_source", adSource},
                                 {"ad_format", adFormat},
                                 {"ad_unit_name", adUnit},
                                 {"value", micros / 1000000.0},
@@ -254,14 +219,35 @@ void AdsManager::LogAdsLoadFailEvent(const std::string& adPlatform, const std::s
                                 {"error_message", errorMessage}});
 }
 
+// ---- lifecycle ----
+
+void AdsManager::OnAppResumed() {
+    if (isFirstEnter) {
+        isFirstEnter = false;
+        return;
+    }
+    if (engine::SceneManager::GetActiveScene().buildIndex == 0) return;
+    if (IsShowingFullscreenAd) {
+        IsShowingFullscreenAd = false;
+        return;
+    }
+    if (Utility::IsRatingApp) {
+        Utility::IsRatingApp = false;
+        return;
+    }
+    ShowOpenAd(nullptr);
+}
+
 void AdsManager::Update() {
+    // The platform reports no resume at launch; the start counts as the first.
+    isFirstEnter = false;
     // F9 on a desktop stands in for the phone losing or regaining its network.
     if (engine::Input::GetKeyDown(engine::KeyF9)) AdNetwork::Get().SetOnline(!AdNetwork::Get().Online());
     // Connection watch.
     if (AdNetwork::Get().Online()) {
         if (!HasInternet) {
             HasInternet = true;
-            if (hasAdSdkInitialized && !HasAdSdkInitSucceeded()) InitSdk(hasUserConsent_);
+            if (hasAdSdkInitialized && !HasAdSdkInitSucceeded()) InitSdk(DataManager::HasUserConsent());
         }
     } else {
         HasInternet = false;

@@ -35,6 +35,8 @@ public:
     static void LogEvent(const std::string& name, const std::vector<Parameter>& params);
     static void LogEvent(const std::string& name) { LogEvent(name, {}); }
     static void SetUserProperty(const std::string& name, const std::string& property);
+    // A failure that ends the run, written as a crash report once the service is up.
+    static void ReportFatal(const std::string& message);
 
     // Remote readers: the default when the value is missing or does not parse.
     static std::string GetStringValue(const std::string& key, const std::string& def);

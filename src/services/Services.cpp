@@ -6,7 +6,12 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/SignalCrashReporter.h"
 #include "platform/games/LocalGamesService.h"
+#include "services/AdBannerLayer.h"
 #include "services/AdOverlay.h"
+#include "services/ConsentCheck.h"
+#include "services/ConsentForm.h"
+#include "ui/SettingPanel.h"
+#include "platform/consent/ConsentService.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
 #include "engine/ui/EventSystem.h"
@@ -27,6 +32,9 @@ void Services::Configure(const ServiceOptions& o) {
     // Games-service answers reach the game on the main thread.
     platform::GamesService::SetDispatcher(
         [](std::function<void()> fn) { EventExecutor::ExecuteInUpdate(std::move(fn)); });
+    auto& consent = platform::ConsentService::Get();
+    consent.SetDeliverer([](std::function<void()> fn) { EventExecutor::ExecuteInUpdate(std::move(fn)); });
+    consent.Configure(o.dataDir, platform::ConsentService::SettingsForRegion(o.consentRegion));
     if (auto* games = dynamic_cast<platform::LocalGamesService*>(&platform::GamesService::Get()))
         games->Configure(o.dataDir, platform::LocalGamesService::ParseSettings(o.games));
 }
@@ -56,14 +64,19 @@ void Services::EnsureCreated() {
     if (!SharedUIManager::Instance()) SharedPanels::Build();
     InstallSceneChangeHooks();
     AdOverlay::EnsureCreated();
+    AdBannerLayer::EnsureCreated();
     if (!AnalyticsManager::Instance()) {
         auto* go = engine::GameObject::Create("AnalyticsManager");
         go->AddComponent<AnalyticsManager>();
     }
+    ConsentForm::EnsureCreated();
+    SettingPanel::showPrivacyOptionsForm = [] { ConsentCheck::ShowPrivacyOptionsForm(); };
     if (!AdsManager::Instance()) {
-        auto* go = engine::GameObject::Create("AdsManager");
-        auto* ads = go->AddComponent<AdsManager>();
-        ads->InitSdk(DataManager::HasUserConsent());
+        engine::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+        // The consent flow starts the ad network once the player's answer is known.
+        auto* consentGo = engine::GameObject::Create("ConsentCheck");
+        engine::DontDestroyOnLoad(consentGo);
+        consentGo->AddComponent<ConsentCheck>();
     }
 }
 

@@ -7,9 +7,10 @@ namespace spindle {
 
 struct ServiceOptions {
     std::string dataDir;
-    std::string remoteConfig;  // empty: <dataDir>/remote_config.json
-    std::string ads;           // ad network settings, "fill=0.8,latency=1.5"
-    std::string games;         // games service settings, "fail=1,latency=0.5"
+    std::string remoteConfig;             // empty: <dataDir>/remote_config.json
+    std::string ads;                      // ad network settings, "fill=0.8,latency=1.5"
+    std::string games;                    // games service settings, "fail=1,latency=0.5"
+    std::string consentRegion = "other";  // "eea": the consent form is required
     bool offline = false;
 };
 

@@ -159,9 +159,9 @@ engine::Transform* MissionGallery::BuildMissionButton(engine::Transform* parent,
 }
 
 void MissionGallery::Register() {
-    engine::SceneManager::Register(kSceneName, 110, [] { Build(Step::Missions); });
-    engine::SceneManager::Register(kLeaderboardScene, 111, [] { Build(Step::Leaderboard); });
-    engine::SceneManager::Register(kUsernameScene, 112, [] { Build(Step::Username); });
+    engine::SceneManager::Register(kSceneName, 120, [] { Build(Step::Missions); });
+    engine::SceneManager::Register(kLeaderboardScene, 121, [] { Build(Step::Leaderboard); });
+    engine::SceneManager::Register(kUsernameScene, 122, [] { Build(Step::Username); });
 }
 
 }  // namespace spindle

@@ -1,5 +1,6 @@
 #include "ui/SettingPanel.h"
 
+#include "data/DataManager.h"
 #include "data/PrefManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -36,7 +37,8 @@ void SettingPanel::Awake() {
 
 void SettingPanel::OnEnable() {
     ShowHidable::OnEnable();
-    if (privacyBtn) privacyBtn->gameObject()->SetActive(PrefManager::GetBool(PrefManager::KEY_SHOW_PRIVACY, false));
+    // Shown where the consent service requires a way back to the privacy options.
+    if (privacyBtn) privacyBtn->gameObject()->SetActive(DataManager::IsRequiredPrivacyOptionsRequirement());
 }
 
 void SettingPanel::EnableMusicAndSound(bool isEnable) {

@@ -121,8 +121,7 @@ protected:
         ASSERT_TRUE(TickUntil([&] { return ads->HasAdSdkInitSucceeded(); }));
         ads->RequestInterAd();
         ads->RequestRewardAd();
-        ASSERT_TRUE(
-            TickUntil([&] { return AdNetwork::Get().IsReady(AdFormat::Interstitial) && ads->CanShowRewardAd(); }));
+        ASSERT_TRUE(TickUntil([&] { return ads->CanShowInterAd() && ads->CanShowRewardAd(); }));
     }
     // The network answers from its own thread.
     bool TickUntil(const std::function<bool()>& pred, int maxFrames = 600) {

@@ -13,7 +13,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/UiFactory.h"
-#include "support/EngineFixture.h"
+#include "AdsFixture.h"
 
 using namespace spindle;
 using platform::AdFormat;
@@ -21,48 +21,12 @@ using platform::AdNetwork;
 
 namespace {
 
-class AdsManagerTest : public testing_support::EngineTest {
-protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("ads-test-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        engine::PreferenceStore::OpenDefault((dir / "prefs.db").string());
-        AdNetwork::Get().Reset();
-        platform::AdSettings s;
-        s.latency = 0;
-        AdNetwork::Get().Configure(s);
-        ads = engine::GameObject::Create("ads")->AddComponent<AdsManager>();
-        AdsManager::HasInternet = true;
-    }
-    void TearDown() override {
-        EngineTest::TearDown();
-        AdNetwork::Get().Reset();
-        engine::PreferenceStore::CloseDefault();
-        std::filesystem::remove_all(dir);
-    }
-    // Ticks until `pred` holds; the network answers from its own thread.
-    bool TickUntil(const std::function<bool()>& pred, int maxFrames = 600) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (pred()) return true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            Tick();
-        }
-        return pred();
-    }
-    void FinishTutorials() {
-        PrefManager::SetIsDoneShopTutorial(true);
-        PrefManager::SetIsDoneHiltTutorial(true);
-        PrefManager::SetIsDoneMissionTutorial(true);
-    }
-    std::filesystem::path dir;
-    AdsManager* ads = nullptr;
-};
+class AdsManagerTest : public spindle::test::AdsTest {};
 
 TEST_F(AdsManagerTest, BeforeTutorialsInterstitialClosesAtOnceButRewardedWorks) {
     ads->InitSdk(true);
     ASSERT_TRUE(TickUntil([&] { return ads->CanShowRewardAd(); }));
-    EXPECT_FALSE(AdNetwork::Get().IsReady(AdFormat::Interstitial));  // gated: never requested
+    EXPECT_FALSE(ads->CanShowInterAd());  // gated: never requested
     int closed = 0;
     ads->ShowInterAd(nullptr, [&] { ++closed; });
     EXPECT_EQ(closed, 1);  // synchronously
@@ -77,14 +41,14 @@ TEST_F(AdsManagerTest, TwoInterstitialsWithinTheIntervalShowAtMostOne) {
     ads->InitSdk(true);
     ASSERT_TRUE(TickUntil([&] { return ads->HasAdSdkInitSucceeded(); }));
     ads->RequestInterAd();
-    ASSERT_TRUE(TickUntil([&] { return AdNetwork::Get().IsReady(AdFormat::Interstitial); }));
+    ASSERT_TRUE(TickUntil([&] { return ads->CanShowInterAd(); }));
     int shown = 0, closed = 0;
     ads->ShowInterAd([&] { ++shown; }, [&] { ++closed; });
     ASSERT_TRUE(TickUntil([&] { return closed == 1; }));
     EXPECT_EQ(shown, 1);
     // The next one is requested after the close; even once it is ready the
     // interval holds it back and the caller continues at once.
-    ASSERT_TRUE(TickUntil([&] { return AdNetwork::Get().IsReady(AdFormat::Interstitial); }));
+    ASSERT_TRUE(TickUntil([&] { return ads->CanShowInterAd(); }));
     ads->ShowInterAd([&] { ++shown; }, [&] { ++closed; });
     ASSERT_TRUE(TickUntil([&] { return closed == 2; }));
     EXPECT_EQ(shown, 1);
@@ -106,7 +70,8 @@ TEST_F(AdsManagerTest, LosingTheConnectionOpensOfflinePanelAndRetriesTheStart) {
     AdsManager::ShowOfflinePanel = [&] { ++offline; };
     AdNetwork::Get().SetOnline(false);
     ads->InitSdk(true);
-    Tick(10);
+    ASSERT_TRUE(TickUntil([&] { return !ads->Network()->IsInitializingSdk(); }));
+    Tick(2);
     EXPECT_FALSE(ads->HasAdSdkInitSucceeded());
     EXPECT_FALSE(AdsManager::HasInternet);
     EXPECT_GT(offline, 0);

@@ -1,3 +1,4 @@
+#include "data/DataManager.h"
 #include "data/PrefManager.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/ui/Button.h"
@@ -69,11 +70,14 @@ TEST_F(SettingPanelTest, VibrationButtonFlipsOnlyVibration) {
     EXPECT_EQ(Device::Local()->Vibrations(), 1);
 }
 
-TEST_F(SettingPanelTest, PrivacyButtonOnlyWhenStoredAndItAsksTheConsentForm) {
-    PrefManager::SetBool(PrefManager::KEY_SHOW_PRIVACY, true);
+TEST_F(SettingPanelTest, PrivacyButtonOnlyWhenOptionsAreRequiredAndItAsksTheConsentForm) {
     int forms = 0;
     SettingPanel::showPrivacyOptionsForm = [&] { ++forms; };
     SettingPanel* p = Make();
+    p->Show(false);
+    EXPECT_FALSE(p->privacyBtn->gameObject()->ActiveSelf());
+    p->Hide(false);
+    DataManager::SetIsRequiredPrivacyOptionsRequirement(true);
     p->Show(false);
     EXPECT_TRUE(p->privacyBtn->gameObject()->ActiveSelf());
     p->privacyBtn->onClick.Invoke();

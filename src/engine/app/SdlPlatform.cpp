@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/app/AppLifecycle.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -63,7 +64,11 @@ bool SdlPlatform::PumpEvents() {
             case SDL_QUIT: running = false; break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GL_GetDrawableSize(window_, &width_, &height_);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppLifecycle::NotifyFocus(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppLifecycle::NotifyFocus(true);
                 break;
+            case SDL_APP_WILLENTERBACKGROUND: AppLifecycle::NotifyPause(true); break;
+            case SDL_APP_DIDENTERFOREGROUND: AppLifecycle::NotifyPause(false); break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
                     Input::Push({0, PointerAction::Down, mouseAt(e.button.x, e.button.y)});

@@ -8,6 +8,37 @@ namespace spindle::platform {
 
 namespace {
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+
+// Made-up advertisers of the stand-in network.
+const AdCreative kCreatives[] = {
+    {"Spindle Pro Tools",
+     "Spindle Pro",
+     "Install",
+     "Sharper chisels, smoother spins.",
+     "ad_icon_tools",
+     "ad_choices",
+     {"ad_image_tools"},
+     "https://example.com/spindle-pro-tools",
+     "local_house"},
+    {"Lumber Lane Market",
+     "Lumber Lane",
+     "Open",
+     "Fresh boards every morning.",
+     "ad_icon_lumber",
+     "ad_choices",
+     {"ad_image_lumber"},
+     "https://example.com/lumber-lane",
+     "local_mediation_a"},
+    {"Sawdust Cafe",
+     "Sawdust Cafe",
+     "Visit",
+     "Coffee for makers, since 1962.",
+     "ad_icon_cafe",
+     "ad_choices",
+     {"ad_image_cafe"},
+     "https://example.com/sawdust-cafe",
+     "local_mediation_b"},
+};
 }  // namespace
 
 AdNetwork& AdNetwork::Get() {
@@ -38,13 +69,15 @@ AdSettings AdNetwork::ParseSettings(const std::string& text) {
         if (key == "fill")
             s.fill = std::clamp(v, 0.0f, 1.0f);
         else if (key == "latency")
-            s.latency = std::max(0.0f, v);
+            s.latency = std::clamp(v, 0.0f, 60.0f);
         else if (key == "fail")
             s.failStart = v != 0;
+        else if (key == "showfail")
+            s.showFail = std::clamp(v, 0.0f, 1.0f);
         else if (key == "inter")
-            s.interstitialSeconds = std::max(0.0f, v);
+            s.interstitialSeconds = std::clamp(v, 0.0f, 120.0f);
         else if (key == "reward")
-            s.rewardedSeconds = std::max(0.0f, v);
+            s.rewardedSeconds = std::clamp(v, 0.0f, 120.0f);
     }
     return s;
 }
@@ -54,11 +87,43 @@ void AdNetwork::Configure(const AdSettings& s) {
     settings_ = s;
 }
 
+AdSettings AdNetwork::Settings() const {
+    std::lock_guard<std::mutex> g(lock_);
+    return settings_;
+}
+
+void AdNetwork::SetPresenter(AdPresenter* p) {
+    std::lock_guard<std::mutex> g(lock_);
+    presenter_ = p;
+}
+
+AdPresenter* AdNetwork::Presenter() const {
+    std::lock_guard<std::mutex> g(lock_);
+    return presenter_;
+}
+
+void AdNetwork::SetMediationConsent(const std::string& network, const std::string& key, const std::string& value) {
+    std::lock_guard<std::mutex> g(lock_);
+    const std::string name = network + "." + key;
+    for (auto& [k, v] : consent_)
+        if (k == name) {
+            v = value;
+            return;
+        }
+    consent_.emplace_back(name, value);
+}
+
+std::vector<std::pair<std::string, std::string>> AdNetwork::MediationConsent() const {
+    std::lock_guard<std::mutex> g(lock_);
+    return consent_;
+}
+
 void AdNetwork::Post(std::function<void()> job, float delay) {
     {
         std::lock_guard<std::mutex> g(lock_);
-        jobs_.push_back({Now() + delay, std::move(job)});
-        std::sort(jobs_.begin(), jobs_.end(), [](const Job& a, const Job& b) { return a.due < b.due; });
+        const double due = Now() + delay;
+        auto at = std::upper_bound(jobs_.begin(), jobs_.end(), due, [](double d, const Job& j) { return d < j.due; });
+        jobs_.insert(at, {due, std::move(job)});
     }
     wake_.notify_all();
 }
@@ -83,69 +148,90 @@ void AdNetwork::WorkerLoop() {
     }
 }
 
+float AdNetwork::Roll() {
+    std::lock_guard<std::mutex> g(lock_);
+    rng_ = rng_ * 1103515245u + 12345u;
+    return static_cast<float>((rng_ >> 8) & 0xFFFF) / 65536.0f;
+}
+
+std::optional<AdError> AdNetwork::RollLoad() {
+    const AdSettings s = Settings();
+    if (!online_) return AdError{2, "Network error."};
+    if (!started_) return AdError{0, "Internal error: the network has not started."};
+    if (Roll() >= s.fill) return AdError{s.errorCode, "No fill."};
+    return std::nullopt;
+}
+
+bool AdNetwork::RollShowFailure() { return Roll() < Settings().showFail; }
+
+AdCreative AdNetwork::NextCreative() {
+    std::lock_guard<std::mutex> g(lock_);
+    return kCreatives[creative_++ % (sizeof(kCreatives) / sizeof(kCreatives[0]))];
+}
+
 void AdNetwork::Start(std::function<void(bool)> done) {
-    const bool fail = settings_.failStart || !online_;
+    const AdSettings s = Settings();
+    const bool fail = s.failStart || !online_;
     Post(
         [this, fail, done = std::move(done)] {
             started_ = !fail;
             if (done) done(!fail);
         },
-        settings_.latency);
+        s.latency);
 }
 
-void AdNetwork::Load(AdFormat format, std::function<void(bool, int, const std::string&)> done) {
-    float roll;
-    {
-        std::lock_guard<std::mutex> g(lock_);
-        rng_ = rng_ * 1103515245u + 12345u;
-        roll = static_cast<float>((rng_ >> 8) & 0xFFFF) / 65535.0f;
-    }
-    const bool ok = started_ && online_ && roll < settings_.fill;
-    const int code = settings_.errorCode;
+void AdNetwork::LoadFullscreen(AdFormat format, const std::string& unitId, const AdRequest&, FullscreenDone done) {
+    ++loads_[static_cast<int>(format)];
     Post(
-        [this, format, ok, code, done = std::move(done)] {
-            if (ok) ready_[static_cast<int>(format)] = true;
-            if (done) done(ok, ok ? 0 : code, ok ? "" : "No fill.");
+        [this, format, unitId, done = std::move(done)] {
+            const auto error = RollLoad();
+            if (!done) return;
+            if (error)
+                done(nullptr, error);
+            else
+                done(std::make_shared<FullscreenAd>(format, unitId, NextCreative()), std::nullopt);
         },
-        settings_.latency);
+        Settings().latency);
 }
 
-bool AdNetwork::IsReady(AdFormat format) const { return ready_[static_cast<int>(format)]; }
-
-bool AdNetwork::Show(AdFormat format, AdShowEvents events) {
-    auto& ready = ready_[static_cast<int>(format)];
-    if (!ready) return false;
-    ready = false;
-    const bool rewarded = format == AdFormat::Rewarded;
-    const float seconds = rewarded ? settings_.rewardedSeconds : settings_.interstitialSeconds;
+void AdNetwork::LoadNative(const std::string& unitId, const AdRequest&, NativeDone done) {
+    ++loads_[static_cast<int>(AdFormat::Native)];
     Post(
-        [events] {
-            if (events.opened) events.opened();
-            if (events.paid) events.paid(1500);
+        [this, unitId, done = std::move(done)] {
+            const auto error = RollLoad();
+            if (!done) return;
+            if (error)
+                done(nullptr, error);
+            else
+                done(std::make_shared<NativeAd>(unitId, NextCreative()), std::nullopt);
         },
-        0);
-    auto finish = [this, events, rewarded](bool earned) {
-        Post(
-            [events, rewarded, earned] {
-                if (rewarded && earned && events.earned) events.earned();
-                if (events.closed) events.closed();
-            },
-            0);
-    };
-    if (presenter_)
-        presenter_->Present(format, seconds, finish);
-    else
-        finish(true);  // no screen to show it on: it plays out unseen
-    return true;
+        Settings().latency);
+}
+
+void AdNetwork::RegisterBanner(const std::shared_ptr<BannerView>& view) {
+    std::lock_guard<std::mutex> g(lock_);
+    std::erase_if(banners_, [](const std::weak_ptr<BannerView>& w) { return w.expired(); });
+    banners_.push_back(view);
+}
+
+std::vector<std::shared_ptr<BannerView>> AdNetwork::LiveBannerViews() const {
+    std::lock_guard<std::mutex> g(lock_);
+    std::vector<std::shared_ptr<BannerView>> out;
+    for (const auto& w : banners_)
+        if (auto v = w.lock()) out.push_back(std::move(v));
+    return out;
 }
 
 void AdNetwork::Reset() {
     std::lock_guard<std::mutex> g(lock_);
     jobs_.clear();
-    for (auto& r : ready_) r = false;
+    banners_.clear();
+    consent_.clear();
+    for (auto& n : loads_) n = 0;
     started_ = false;
     online_ = true;
     presenter_ = nullptr;
+    settings_ = AdSettings{};
 }
 
 }  // namespace spindle::platform
