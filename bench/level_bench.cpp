@@ -1,10 +1,10 @@
 // A level's per-frame costs on the offscreen GL context.
 //
-// BM_PaintStamp: one brush stamp on a 1024 x 1024 paint layer (the stroke
-// pass drawing the workpiece mesh in texture space, then the device copy
-// over the layer), finished on the device each iteration. Compared in the
-// same run with BM_LayerCopy, the bare whole-layer copy every stamp includes,
-// so the ratio shows what the stroke pass adds to it.
+// BM_PaintStamp: one brush stamp on a 1024 x 1024 paint layer, finished on
+// the device each iteration. Its CPU column is the process's CPU (Mesa's
+// rasteriser threads included), its time the wall time. Compared in the same
+// run with BM_LayerCopy, a whole-layer device copy, the cost a stamp had when
+// every stamp rewrote the whole layer.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -92,16 +92,17 @@ void BM_PaintStamp(benchmark::State& state) {
         t = t > 1 ? 0 : t + 0.01f;
     }
 }
-BENCHMARK(BM_PaintStamp)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PaintStamp)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 void BM_LayerCopy(benchmark::State& state) {
     PaintScene scene;
+    auto copy = scene.layer->GetCopyTexture();
     for (auto _ : state) {
-        engine::Graphics::CopyTexture(*scene.layer->targetTexture1, *scene.layer->mainTexture);
+        engine::Graphics::CopyTexture(*copy, *scene.layer->mainTexture);
         Finish(*scene.layer->mainTexture);
     }
 }
-BENCHMARK(BM_LayerCopy)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LayerCopy)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // BM_TurningFrame: one whole engine frame of the turning stage in the real
 // play scene (update, the chisel's cut, mesh and projection rebuilds, render

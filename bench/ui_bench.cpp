@@ -4,6 +4,8 @@
 //   unbatched_runs  texture runs in plain hierarchy order (draw calls without regrouping)
 //   graphics        graphics drawn (the one-call-per-widget reference)
 //   frame_cpu_ms    the engine frame on the CPU, presenting excluded
+//   process_cpu_ms  the whole frame's CPU across every thread (the rasteriser's too)
+//   drawn_pct       frames that drew anything (a static canvas needs none after the first)
 //   ui_cpu_ms       of which the UI pass, submission included (Mesa rasterises on
 //                   the CPU, so this holds the "GPU" work too)
 //   ui_prepare_ms   of which the engine's own work: layout, meshes, vertices, batching
@@ -92,15 +94,24 @@ void Report(benchmark::State& state, double draws, double runs, double graphics,
     state.counters["ui_prepare_ms"] = benchmark::Counter(prepare * 1e3, avg);
 }
 
+void ReportWhole(benchmark::State& state, double processCpu, double drawn) {
+    const auto avg = benchmark::Counter::kAvgIterations;
+    state.counters["process_cpu_ms"] = benchmark::Counter(processCpu * 1e3, avg);
+    state.counters["drawn_pct"] = benchmark::Counter(drawn * 100, avg);
+}
+
 void RunFrames(benchmark::State& state, Engine& eng, const std::function<void(int)>& perFrame) {
     int drawCalls = 0;
     eng.AddPhaseHook(FramePhase::Render, [&](float) { drawCalls = Graphics::Stats().drawCalls; });
     eng.Tick(1.0f / 60.0f);  // the first frame rasterises the glyphs
-    double draws = 0, runs = 0, graphics = 0, frameCpu = 0, uiCpu = 0, prepare = 0;
+    double draws = 0, runs = 0, graphics = 0, frameCpu = 0, uiCpu = 0, prepare = 0, processCpu = 0, drawn = 0;
     int frame = 0;
     for (auto _ : state) {
         if (perFrame) perFrame(frame++);
+        drawCalls = 0;
         eng.Tick(1.0f / 60.0f);
+        processCpu += eng.LastFrameProcessCpuSeconds();
+        drawn += drawCalls > 0 ? 1 : 0;
         const auto& s = UiRenderer::LastStats();
         draws += drawCalls;
         runs += s.unsortedRuns;
@@ -110,6 +121,7 @@ void RunFrames(benchmark::State& state, Engine& eng, const std::function<void(in
         prepare += s.prepareSeconds;
     }
     Report(state, draws, runs, graphics, frameCpu, uiCpu, prepare);
+    ReportWhole(state, processCpu, drawn);
 }
 
 void BM_UiFrameStatic(benchmark::State& state) {

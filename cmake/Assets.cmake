@@ -1,6 +1,7 @@
 # Builds the asset folder beside the binary: JSON data copied, every SVG rasterised
 # to PNG with rsvg-convert (JSON notes beside the art copied too), the sounds
-# synthesised with sox, the UI font copied from the system.
+# synthesised with sox, the UI font copied from the system, the promotional
+# clips encoded with ffmpeg.
 find_program(RSVG_CONVERT rsvg-convert)
 if(NOT RSVG_CONVERT)
   message(FATAL_ERROR "rsvg-convert not found: run scripts/install-deps.sh (package librsvg2-bin)")
@@ -8,6 +9,10 @@ endif()
 find_program(SOX sox)
 if(NOT SOX)
   message(FATAL_ERROR "sox not found: the game's sounds are synthesised at build time; run scripts/install-deps.sh (package sox)")
+endif()
+find_program(FFMPEG_TOOL ffmpeg)
+if(NOT FFMPEG_TOOL)
+  message(FATAL_ERROR "ffmpeg not found: the advert placeholder's clips are encoded at build time; run scripts/install-deps.sh (package ffmpeg)")
 endif()
 set(font_src /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 set(font_bold_src /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
@@ -63,6 +68,15 @@ foreach(f ${recorded_clips})
   get_filename_component(name ${f} NAME)
   set(out ${SPINDLE_ASSET_DIR}/audio/${name})
   add_custom_command(OUTPUT ${out} COMMAND ${CMAKE_COMMAND} -E copy_if_different ${f} ${out} DEPENDS ${f})
+  list(APPEND asset_outputs ${out})
+endforeach()
+# Promotional clips of the native advert placeholder: SVG frames encoded by ffmpeg.
+foreach(clip bowl paint)
+  set(out ${SPINDLE_ASSET_DIR}/video/promo_${clip}.mp4)
+  add_custom_command(OUTPUT ${out}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/assets/video/make_promo.sh ${clip} ${out}
+    DEPENDS ${CMAKE_SOURCE_DIR}/assets/video/make_promo.sh
+    COMMENT "Encoding the ${clip} promotional clip")
   list(APPEND asset_outputs ${out})
 endforeach()
 add_custom_target(spindle_assets ALL DEPENDS ${asset_outputs})

@@ -14,6 +14,7 @@ PACKAGES=(
   libglm-dev nlohmann-json3-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   librsvg2-bin sox
+  libavformat-dev libavcodec-dev libswscale-dev ffmpeg
   desktop-file-utils appstream dpkg-dev
   clang clang-format clang-tidy libclang-rt-14-dev
 )

@@ -2,7 +2,8 @@
 # Installs what is missing, checks formatting, builds, runs every test, the
 # headless smoke run and three levels of the player bot; then the sanitizer
 # build (clang) runs the tests and two bot levels with no report, and the
-# mesh reader fuzzer from that same build. Any failure fails the script.
+# fuzz targets (mesh reader, remote configuration, pattern assets) from that
+# same build. Any failure fails the script.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -34,5 +35,5 @@ test -s "$bot_dir/shots/level01_1_turning.png"
 echo "sanitize: tests and bot under AddressSanitizer and UBSan"
 ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-build-san} bash scripts/sanitize.sh
 
-echo "fuzz: mesh reader"
+echo "fuzz: mesh reader, remote configuration, pattern assets"
 BUILD_DIR=${ASAN_BUILD_DIR:-build-san} FUZZ_SECONDS=${FUZZ_SECONDS:-20} bash scripts/fuzz-smoke.sh

@@ -22,6 +22,7 @@ struct AppOptions {
     std::string ads;                      // ad network stand-in settings
     std::string games;                    // games service stand-in settings
     std::string consentRegion = "other";  // consent stand-in region: eea | other
+    std::string review;                   // review stand-in settings
     std::string remoteConfig;             // remote configuration file
     bool offline = false;                 // start with no network
     int pattern = -1;                     // PlayScene: the pattern id to order

@@ -9,6 +9,7 @@
 #include "engine/storage/Paths.h"
 #include "services/AdsManager.h"
 #include "services/Services.h"
+#include "services/ServicesGallery.h"
 #include "data/DateTime.h"
 #include "shop/LeaderboardManager.h"
 #include "shop/MissionGallery.h"
@@ -22,6 +23,7 @@
 #include "shop/ShopGallery.h"
 #include "ui/EffectRotation.h"
 #include "ui/GalleryStage.h"
+#include "home/ProgressionGallery.h"
 #include "ui/PanelGallery.h"
 #include "ui/SharedUIManager.h"
 #include "ui/ToastMessage.h"
@@ -65,6 +67,9 @@ void AddGameOptions(CLI::App& cli, AppOptions& opt) {
     cli.add_option("--games", opt.games, "Games service stand-in: fail=1,latency=S,rivals=N");
     cli.add_option("--consent-region", opt.consentRegion, "Consent stand-in region: eea (asks) or other")
         ->check(CLI::IsMember({"eea", "other"}));
+    cli.add_option("--review", opt.review, "In-app review stand-in: fail=1 (no review information), launchfail=1");
+    cli.add_option("--services-page", ServicesGallery::startPage,
+                   "With --scene ServicesGallery: stay on page N (0-based) instead of going through them all");
     cli.add_option("--remote-config", opt.remoteConfig, "Remote configuration JSON file");
     cli.add_flag("--offline", opt.offline, "Start with no network (F9 toggles it in a window)");
     cli.add_option("--pattern", opt.pattern, "With --scene PlayScene: the pattern id to play");
@@ -78,8 +83,8 @@ void AddGameOptions(CLI::App& cli, AppOptions& opt) {
 void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     (void)eng;
     if (!opt.today.empty()) DateTime::SetToday(DateTime::ParseDay(opt.today));
-    Services::Configure(
-        {engine::Paths::PersistentDataPath(), opt.remoteConfig, opt.ads, opt.games, opt.consentRegion, opt.offline});
+    Services::Configure({engine::Paths::PersistentDataPath(), opt.remoteConfig, opt.ads, opt.games, opt.consentRegion,
+                         opt.review, opt.headless, opt.offline});
     Services::EnsureCreated();
     // The missions live for the whole run and count from its first frame.
     if (!MissionManager::Instance()) engine::GameObject::Create("MissionManager")->AddComponent<MissionManager>();
@@ -97,7 +102,10 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     engine::SceneManager::Register("Splash", 0, [] { BuildStartUp(); });
     // Not part of the game's flow: a showcase of the interface widgets.
     engine::SceneManager::Register(UiGallery::kSceneName, 100, [] { UiGallery::Build(); });
+    engine::SceneManager::Register(ServicesGallery::kSceneName, ServicesGallery::kBuildIndex,
+                                   [] { ServicesGallery::Build(); });
     engine::SceneManager::Register(PanelGallery::kSceneName, 101, [] { PanelGallery::Build(); });
+    engine::SceneManager::Register(ProgressionGallery::kSceneName, 102, [] { ProgressionGallery::Build(); });
     engine::SceneManager::Register(ShopGallery::kSceneName, 112, [] { ShopGallery::Build(); });
     MissionGallery::Register();
     PanelGallery::AddToUiGallery();

@@ -16,8 +16,10 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/PreferenceStore.h"
 #include "data/PieceExport.h"
+#include "data/KeptPieceStore.h"
 #include "play/ShippedData.h"
 #include "services/AnalyticsManager.h"
+#include "ui/SaveStatusNotice.h"
 
 namespace {
 int Run(int argc, char** argv);
@@ -80,6 +82,8 @@ int Run(int argc, char** argv) {
     }
     engine::Random::InitState(opt.seed);
     engine::PreferenceStore::OpenDefault(engine::Paths::Join(engine::Paths::PersistentDataPath(), "prefs.db"));
+    // A keep cut short by a death is finished or undone before anything reads the shelves.
+    spindle::KeptPieceStore::RecoverAtStart();
 
     engine::PlatformConfig pc;
     pc.width = opt.width;
@@ -96,6 +100,7 @@ int Run(int argc, char** argv) {
     auto engPtr = std::make_unique<engine::Engine>(std::move(platform));
     engine::Engine& eng = *engPtr;
     spindle::RegisterScenes(eng, opt);
+    eng.AddPhaseHook(engine::FramePhase::PostRender, [](float dt) { spindle::SaveStatusNotice::Tick(dt); });
     if (const auto damaged = spindle::ShippedData::Check()) {
         std::fprintf(stderr, "spindle: damaged game data: %s\n", damaged->c_str());
         return 3;

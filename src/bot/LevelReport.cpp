@@ -72,7 +72,11 @@ std::string LevelReport::ToJsonLine() const {
     j["frames"] = frames;
     auto ms = [](double v) { return std::round(v * 1000.0) / 1000.0; };
     j["frame_cpu_ms"] = {{"median", ms(cpu.medianMs)}, {"p99", ms(cpu.p99Ms)}};
+    j["frame_wall_ms"] = {{"median", ms(wall.medianMs)}, {"p99", ms(wall.p99Ms)}};
+    j["frame_process_cpu_ms"] = {
+        {"median", ms(processCpu.medianMs)}, {"p99", ms(processCpu.p99Ms)}, {"mean", ms(processCpuMeanMs)}};
     j["rss_kb"] = rssKb;
+    j["live_textures"] = liveTextures;
     return j.dump();
 }
 

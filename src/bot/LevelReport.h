@@ -37,8 +37,12 @@ struct LevelReport {
     int keptSlot = -1;
     std::vector<std::pair<std::string, int>> stageFrames;  // in the order the stages came
     int frames = 0;
-    FrameTimes cpu;
+    FrameTimes cpu;         // the engine's thread, presenting excluded
+    FrameTimes wall;        // the whole frame, presenting included
+    FrameTimes processCpu;  // CPU of every thread of the process (the rasteriser's too)
+    double processCpuMeanMs = 0;
     long rssKb = -1;
+    int liveTextures = -1;
 
     // Counts one frame in `stage`.
     void AddFrame(const std::string& stage);

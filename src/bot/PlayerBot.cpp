@@ -12,6 +12,7 @@
 #include "engine/app/Screenshot.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
@@ -22,9 +23,11 @@
 #include "play/GameManager.h"
 #include "play/GrindingState.h"
 #include "play/FullCollectionPanel.h"
-#include "play/RatingPromptPanel.h"
 #include "play/TurningState.h"
 #include "services/AdOverlay.h"
+#include "services/ConsentForm.h"
+#include "services/RatingPanel.h"
+#include "services/ReviewDialog.h"
 
 namespace spindle::bot {
 
@@ -88,8 +91,14 @@ void PlayerBot::Update() {
     if (done_ || !level_) return;
     ++levelFrames_;
     level_->AddFrame(StageName());
-    if (engine::Engine* eng = engine::Engine::Current()) cpu_.push_back(eng->LastFrameCpuSeconds());
+    if (engine::Engine* eng = engine::Engine::Current()) RecordFrameTimes(*eng);
     if (levelFrames_ > options_.frameBudget) Fail(StageName());
+}
+
+void PlayerBot::RecordFrameTimes(const engine::Engine& eng) {
+    cpu_.push_back(eng.LastFrameCpuSeconds());
+    wall_.push_back(eng.LastFrameWallSeconds());
+    processCpu_.push_back(eng.LastFrameProcessCpuSeconds());
 }
 
 void PlayerBot::Fail(const std::string& stage) {
@@ -112,7 +121,13 @@ void PlayerBot::Fail(const std::string& stage) {
 
 void PlayerBot::Report(LevelReport report) {
     report.cpu = FrameTimes::Of(cpu_);
+    report.wall = FrameTimes::Of(wall_);
+    report.processCpu = FrameTimes::Of(processCpu_);
+    double sum = 0;
+    for (double s : processCpu_) sum += s;
+    report.processCpuMeanMs = processCpu_.empty() ? 0 : sum * 1000.0 / static_cast<double>(processCpu_.size());
     report.rssKb = ResidentKb();
+    report.liveTextures = engine::Texture::LiveCount();
     std::printf("%s\n", report.ToJsonLine().c_str());
     std::fflush(stdout);
     reports_.push_back(std::move(report));
@@ -136,7 +151,8 @@ void PlayerBot::AfterRender(int width, int height) {
 
 bool PlayerBot::OverlayUp() const {
     if (AdOverlay* ad = AdOverlay::Instance(); ad && ad->Showing()) return true;
-    for (const ShowHidable* panel : {static_cast<const ShowHidable*>(FindShown<RatingPromptPanel>()),
+    if (ServiceDialogButton()) return true;
+    for (const ShowHidable* panel : {static_cast<const ShowHidable*>(FindShown<RatingPanel>()),
                                      static_cast<const ShowHidable*>(FindShown<FullCollectionPanel>())})
         if (panel) return true;
     // The colour picker is a dialog the bot is working in, not one to dismiss.
@@ -147,11 +163,19 @@ bool PlayerBot::OverlayUp() const {
 engine::Button* PlayerBot::OverlayButton() {
     // An advert's close button shows once its countdown is over.
     if (AdOverlay* ad = AdOverlay::Instance(); ad && ad->Showing()) return ad->CloseButton();
+    if (engine::Button* b = ServiceDialogButton()) return b;
     // The rating prompt: five stars as it stands, sent now and then, else not now.
-    if (RatingPromptPanel* rating = FindShown<RatingPromptPanel>())
+    if (RatingPanel* rating = FindShown<RatingPanel>())
         return (level_ && level_->level % 2 == 1 ? rating->submitBtn : rating->notNowBtn).Get();
     if (FullCollectionPanel* full = FindShown<FullCollectionPanel>()) return full->okBtn.Get();
     return ScreenTargets::OverlayCloseButton();
+}
+
+engine::Button* PlayerBot::ServiceDialogButton() const {
+    // The phone's own dialogs: consent given, the store's review left with "Not now".
+    if (ConsentForm* form = ConsentForm::Instance(); form && form->Showing()) return form->ConsentButton();
+    if (ReviewDialog* review = ReviewDialog::Instance(); review && review->Showing()) return review->NotNowButton();
+    return nullptr;
 }
 
 engine::Routine PlayerBot::DismissOverlay() {
@@ -253,6 +277,8 @@ engine::Routine PlayerBot::PlayLevel(int index) {
     level_->coinsBefore = PrefManager::Coin();
     levelFrames_ = 0;
     cpu_.clear();
+    wall_.clear();
+    processCpu_.clear();
     shotNumber_ = 0;
     // A player's steadiness differs from level to level; some levels take the repair.
     skillMargin_ = std::uniform_real_distribution<float>(0.004f, 0.045f)(rng_);

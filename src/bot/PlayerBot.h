@@ -23,6 +23,7 @@
 #include "engine/core/SceneManager.h"
 
 namespace engine {
+class Engine;
 class Button;
 class GameObject;
 class Selectable;
@@ -116,6 +117,7 @@ private:
     // advert (its close button once the countdown is over), the rating
     // prompt, the full-shelves notice.
     bool OverlayUp() const;
+    engine::Button* ServiceDialogButton() const;
     engine::Button* OverlayButton();
     // Deals with such a screen until it is gone.
     engine::Routine DismissOverlay();
@@ -126,6 +128,8 @@ private:
     TurningController* Workpiece() const;
     void Screenshot(const std::string& stage);
     void Fail(const std::string& stage);
+    // Keeps the last frame's times for the level's report.
+    void RecordFrameTimes(const engine::Engine& eng);
     void Report(LevelReport report);
 
     BotOptions options_;
@@ -138,7 +142,7 @@ private:
     // The level in play.
     std::optional<LevelReport> level_;
     int levelFrames_ = 0;
-    std::vector<double> cpu_;
+    std::vector<double> cpu_, wall_, processCpu_;
     int shotNumber_ = 0;
     std::string pendingShot_;
     int sceneLoads_ = 0;

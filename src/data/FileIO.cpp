@@ -27,14 +27,14 @@ bool WriteAllTo(int fd, std::string_view bytes) {
     return true;
 }
 
-// Makes the rename itself durable.
+}  // namespace
+
 void SyncFolder(const fs::path& folder) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
-}  // namespace
 
 bool WriteAtomically(const std::string& fullPath, std::string_view bytes) {
     const fs::path target(fullPath);

@@ -59,7 +59,17 @@ void PrefManager::SetDate(const std::string& key, const DateTime& value) {
     Store().SetString(key, Utility::ToFormattedString(value.Date()));
 }
 
+int PrefManager::AddCoins(int balance, int64_t delta) {
+    // Both are far inside int64: a balance is an int, a delta a reward times three.
+    return ClampInt(static_cast<int64_t>(balance) + delta, 0, MAX_COIN);
+}
+
+int PrefManager::CurKeptObjIndex() {
+    return ClampInt(GetInt(KEY_CUR_KEPT_OBJ_INDEX, 0), 0, Utility::ITEM_COLLECTION_COUNT - 1);
+}
+
 void PrefManager::SetCoin(int value) {
+    value = ClampInt(value, 0, MAX_COIN);
     // The balance and what the spend counts (the total, the listeners' day
     // counters) are stored together; inside a caller's transaction this joins it.
     Transaction tx;

@@ -146,21 +146,21 @@ public:
     static int CurDayReceivedDailyReward() { return GetInt(KEY_CUR_DAY_RECEIVED_DAILY_REWARD, 1); }
     static void SetCurDayReceivedDailyReward(int v) { SetInt(KEY_CUR_DAY_RECEIVED_DAILY_REWARD, v); }
     // One more than the number of completed products.
-    static int CurrentLevel() { return GetInt(KEY_CUR_LEVEL, 1); }
-    static void SetCurrentLevel(int v) { SetInt(KEY_CUR_LEVEL, v); }
+    static int CurrentLevel() { return ClampInt(GetInt(KEY_CUR_LEVEL, 1), 1, MAX_LEVEL); }
+    static void SetCurrentLevel(int v) { SetInt(KEY_CUR_LEVEL, ClampInt(v, 1, MAX_LEVEL)); }
     static int TotalCoinSpent() { return GetInt(KEY_TOTAL_COIN_SPENT, 0); }
     static void SetTotalCoinSpent(int v) { SetInt(KEY_TOTAL_COIN_SPENT, v); }
     // The coin balance. Lowering it adds the difference to TotalCoinSpent and
     // raises CoinSpent with it, before the new balance is stored.
-    static int Coin() { return GetInt(KEY_CUR_COIN, 0); }
+    static int Coin() { return ClampInt(GetInt(KEY_CUR_COIN, 0), 0, MAX_COIN); }
     static void SetCoin(int value);
     static int LoginContinuousDaysCount() { return GetInt(KEY_LOGIN_CONTINUOUS_DAYS_COUNT, 0); }
     static void SetLoginContinuousDaysCount(int v) { SetInt(KEY_LOGIN_CONTINUOUS_DAYS_COUNT, v); }
     static int CoinTip() { return GetInt(KEY_CUR_COIN_TIP, 0); }
     static void SetCoinTip(int v) { SetInt(KEY_CUR_COIN_TIP, v); }
-    static int CurKeptObjIndex() { return GetInt(KEY_CUR_KEPT_OBJ_INDEX, 0); }
+    static int CurKeptObjIndex();
     static void SetCurKeptObjIndex(int v) { SetInt(KEY_CUR_KEPT_OBJ_INDEX, v); }
-    static int KeptItemsCount() { return GetInt(KEY_KEPT_ITEMS_COUNT, 0); }
+    static int KeptItemsCount() { return ClampInt(GetInt(KEY_KEPT_ITEMS_COUNT, 0), 0, MAX_LEVEL); }
     static void SetKeptItemsCount(int v) { SetInt(KEY_KEPT_ITEMS_COUNT, v); }
     static int ProductsBoughtInShopCount() { return GetInt(KEY_BOUGHT_PRODUCTS_IN_SHOP_COUNT, 0); }
     static void SetProductsBoughtInShopCount(int v) { SetInt(KEY_BOUGHT_PRODUCTS_IN_SHOP_COUNT, v); }
@@ -172,6 +172,14 @@ public:
     static void SetItemCollectionPrice(int slot, int price) { SetInt(Key(KEY_ITEM_COLLECTION_PRICE, slot), price); }
     static int GetItemCollectionId(int slot) { return GetInt(Key(KEY_ITEM_COLLECTION_ID, slot), 0); }
     static void SetItemCollectionId(int slot, int id) { SetInt(Key(KEY_ITEM_COLLECTION_ID, slot), id); }
+
+    // Stored values are held to what they can mean, whatever the file says:
+    // a level 1..MAX_LEVEL, a balance 0..MAX_COIN.
+    static constexpr int MAX_LEVEL = 1'000'000;
+    static constexpr int MAX_COIN = 999'999'999;
+    static int ClampInt(int64_t v, int64_t lo, int64_t hi) { return static_cast<int>(v < lo ? lo : v > hi ? hi : v); }
+    // `balance + delta` held to 0..MAX_COIN, without overflow.
+    static int AddCoins(int balance, int64_t delta);
 
     // Rank 0..9 from the completed products (CurrentLevel - 1).
     static int GetCurrentRankIndex();

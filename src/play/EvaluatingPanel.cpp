@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 
 #include "data/CoinManger.h"
+#include "data/KeptPieceStore.h"
 #include "data/ModelExporter.h"
 #include "data/PrefManager.h"
 #include "data/Utility.h"
@@ -12,6 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/core/Tween.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -27,13 +30,11 @@
 #include "play/UIManager.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/RatingPanel.h"
 #include "ui/AudioManager.h"
 #include "ui/SharedUIManager.h"
 #include "ui/ShowHidable.h"
-#if __has_include("services/RatingPanel.h")
-#include "services/RatingPanel.h"
-#define SPINDLE_HAS_RATING_PANEL 1
-#endif
+#include "ui/ToastMessage.h"
 
 namespace spindle {
 
@@ -178,7 +179,7 @@ void EvaluatingPanel::StartEvaluating(float accuracy) {
     // Next gives up the coins on a win; after a loss it simply goes on.
     if (engine::Text* label = engine::UiFactory::ButtonLabel(nextBtn.Get()))
         label->SetText(Passed(p) ? "NO THANKS" : "NEXT");
-    if (keepPriceText) keepPriceText->SetText(std::to_string(rewardCoin * 90 / 100));
+    if (keepPriceText) keepPriceText->SetText(std::to_string(static_cast<int64_t>(rewardCoin) * 90 / 100));
     if (rewardMoneyTextWinPanel) rewardMoneyTextWinPanel->SetText("0");
     if (accuracyProgressImgWinPanel) accuracyProgressImgWinPanel->SetFillAmount(0);
     StopRoutines(kBarRoutine);
@@ -348,7 +349,6 @@ void EvaluatingPanel::OnKeepClicked() {
                           Guard([](EvaluatingPanel& s) {
                               if (s.settled_) return;
                               s.KeepObject();
-                              if (s.settled_) LogReward(AnalyticsManager::EventName::RewardComplete, "add");
                           }),
                           Guard([](EvaluatingPanel& s) {
                               if (s.settled_) return;
@@ -374,29 +374,33 @@ bool EvaluatingPanel::Settle() {
 
 void EvaluatingPanel::Next() {
     if (!Settle()) return;
+    PrefManager::Transaction tx;
     if (Passed(curAccuracyInPercent)) RemoveCurrentPattern();
     UpdateProductsCount();
+    tx.Commit();
     wentHome_ = true;
     LoadSceneHome();
 }
 
 void EvaluatingPanel::Claim(int factor) {
     if (!Settle()) return;
+    // The level, the pattern and the coins are one save: a death part-way
+    // leaves either the level unpaid and unfinished or all of it.
+    PrefManager::Transaction tx;
     if (Passed(curAccuracyInPercent)) {
         RemoveCurrentPattern();
         Utility::IS_HAPPY_NPC = true;
     }
     UpdateProductsCount();
     const int before = PrefManager::Coin();
-    int after = before;
-    if (rewardCoin != 0) {
-        const int64_t sum = static_cast<int64_t>(before) + static_cast<int64_t>(factor) * rewardCoin;
-        after = static_cast<int>(std::clamp<int64_t>(sum, INT_MIN, INT_MAX));
-        PrefManager::SetCoin(after);  // committed before anything else happens
+    const int after = PrefManager::AddCoins(before, static_cast<int64_t>(factor) * rewardCoin);
+    if (after != before) {
+        PrefManager::SetCoin(after);
         if (auto* ui = UIManager::Instance()) ui->UpdateMoney(after);
     }
+    tx.Commit();  // false: kept in memory and retried; the player is told
     FlyCoinsThenGoHome(after - before, before, after);
-    if (factor == 3) LogEventEarnVirtualCurrency(3 * rewardCoin, "claimx3_step5");
+    if (factor == 3) LogEventEarnVirtualCurrency(after - before, "claimx3_step5");
 }
 
 void EvaluatingPanel::KeepObject() {
@@ -406,29 +410,70 @@ void EvaluatingPanel::KeepObject() {
         if (fullCollectionPanel) fullCollectionPanel->Show(true);
         return;
     }
-    if (!Settle()) return;
-    UpdateProductsCount();
-    PrefManager::SetKeptItemsCount(PrefManager::KeptItemsCount() + 1);
-    RemoveCurrentPattern();
-    Utility::IS_CLICKED_KEEP_AT_EVALUATING_PANEL = true;
-    // The index is written only now that the piece is really kept.
-    PrefManager::SetCurKeptObjIndex(slot);
-    PrefManager::SetItemCollectionPrice(slot, rewardCoin * 90 / 100);
-    const PatternShape* pattern =
-        PatternController::Instance() ? PatternController::Instance()->CurPatternShape() : PatternShape::Current;
-    PrefManager::SetItemCollectionId(slot, pattern ? pattern->id : 0);
-    // The texture only goes with a mesh: a slot folder holding a lone texture
-    // would stay taken with nothing on the shelf.
+    if (settled_ || saving_) return;
     engine::GameObject* target = targetObj.Get();
-    if (target && ModelExporter::SaveMesh(*target, ModelExporter::MeshRelativePath(slot),
-                                          ModelExporter::MESH_SECTION_SEPARATOR)) {
-        auto* painting = target->GetComponent<PaintingController>();
-        if (painting && painting->mainTexture)
-            ModelExporter::SaveRendererTextureToFile(*painting->mainTexture, ModelExporter::TextureRelativePath(slot),
-                                                     true);
+    const auto* filter = target ? target->GetComponent<engine::MeshFilter>() : nullptr;
+    auto* painting = target ? target->GetComponent<PaintingController>() : nullptr;
+    if (!filter || !filter->sharedMesh || !painting || !painting->mainTexture) {
+        KeepFailed("the piece is not ready");
+        return;
     }
-    FinishLevel();
-    AnalyticsManager::LogEvent("tarn_add_collection", {RankParameter(), Str("item_id", LevelEvents::ItemId())});
+    // Both files first, into a staging folder; the texture comes back from
+    // the GPU a few frames later.
+    saving_ = true;
+    const uint64_t level = level_;
+    const engine::Ref<EvaluatingPanel> self(this);
+    KeptPieceStore::Stage(*filter->sharedMesh, *painting->mainTexture,
+                          [self, level, slot](bool ok, const std::string& error) {
+                              EvaluatingPanel* s = self.Get();
+                              if (!s || s->level_ != level) {
+                                  KeptPieceStore::Discard();
+                                  return;
+                              }
+                              s->FinishKeep(slot, ok, error);
+                          });
+}
+
+void EvaluatingPanel::FinishKeep(int slot, bool staged, std::string error) {
+    saving_ = false;
+    if (settled_) {
+        KeptPieceStore::Discard();
+        return;
+    }
+    if (staged) {
+        PrefManager::Transaction tx;
+        UpdateProductsCount();
+        PrefManager::SetKeptItemsCount(PrefManager::KeptItemsCount() + 1);
+        RemoveCurrentPattern();
+        PrefManager::SetCurKeptObjIndex(slot);
+        PrefManager::SetItemCollectionPrice(slot, static_cast<int>(static_cast<int64_t>(rewardCoin) * 90 / 100));
+        const PatternShape* pattern =
+            PatternController::Instance() ? PatternController::Instance()->CurPatternShape() : PatternShape::Current;
+        PrefManager::SetItemCollectionId(slot, pattern ? pattern->id : 0);
+        // The piece goes onto the shelf first; the keep's saves follow it.
+        if (KeptPieceStore::Place(slot, &error)) {
+            Settle();
+            Utility::IS_CLICKED_KEEP_AT_EVALUATING_PANEL = true;
+            if (tx.Commit()) KeptPieceStore::Placed(slot);
+            FinishLevel();
+            AnalyticsManager::LogEvent("tarn_add_collection", {RankParameter(), Str("item_id", LevelEvents::ItemId())});
+            LogReward(AnalyticsManager::EventName::RewardComplete, "add");
+            return;
+        }
+        tx.Rollback();
+        // The pattern pools follow the saved lists again.
+        if (auto* pc = PatternController::Instance()) pc->LoadData();
+    }
+    KeepFailed(error);
+}
+
+void EvaluatingPanel::KeepFailed(const std::string& why) {
+    std::fprintf(stderr, "keep failed: %s\n", why.c_str());
+    if (ToastMessage* toast = ToastMessage::Instance())
+        toast->ShowToast("The piece could not be kept: " + why, std::nullopt, 28, 3.0f);
+    // Not kept: the other buttons are there again.
+    busy_ = false;
+    SetLocked(false);
 }
 
 void EvaluatingPanel::UpdateProductsCount() {
@@ -472,19 +517,17 @@ void EvaluatingPanel::FinishLevel() {
 void EvaluatingPanel::LoadSceneHome() {
     if (auto* ui = UIManager::Instance()) ui->SetActiveMediumBannerAd(false);
     Utility::START_TIME_LOADING_EVENT_STEP_5 = engine::Time::RealtimeSinceStartup();
-    if (PrefManager::CurrentLevel() == Utility::LEVEL_SHOW_RATE_PANEL + 1 && ShowRatingPanel()) return;
+    if (PrefManager::CurrentLevel() == static_cast<int64_t>(Utility::LEVEL_SHOW_RATE_PANEL) + 1 && ShowRatingPanel())
+        return;
     LoadHomeScene();
 }
 
 bool EvaluatingPanel::ShowRatingPanel() {
-#ifdef SPINDLE_HAS_RATING_PANEL
-    if (auto* shared = SharedUIManager::Instance(); shared && shared->ratingPanel) {
-        shared->ratingPanel->Show(true);
-        return true;
-    }
-#endif
-    if (!ratingPanelStandIn) return false;
-    ratingPanelStandIn->Show(true);
+    auto* shared = SharedUIManager::Instance();
+    if (!shared || !shared->ratingPanel) return false;
+    // Builds without a home scene start the next level instead.
+    RatingPanel::homeFallback = [] { LoadHomeScene(); };
+    shared->ratingPanel->Show(true);
     return true;
 }
 

@@ -57,8 +57,6 @@ public:
     engine::Ref<engine::Transform> balanceCoinIcon;      // where they land
     engine::Ref<engine::Transform> rewardCoinIcon;       // where they start (else the coin count)
     engine::Ref<CoinManger> coinManger;                  // the flight
-    // The rating prompt used while the shared one is not in the game.
-    engine::Ref<ShowHidable> ratingPanelStandIn;
 
     // Percent at which each star lights: a win, a tip, the full reward.
     static constexpr int STAR_PERCENTS[3] = {31, 80, 100};
@@ -109,6 +107,9 @@ private:
     void Next();
     void Claim(int factor);
     void KeepObject();
+    // The staged piece is ready (or not): placed and saved, or the player is told.
+    void FinishKeep(int slot, bool staged, std::string error);
+    void KeepFailed(const std::string& why);
     void UpdateProductsCount();
     void LoadSceneHome();
     void FlyCoinsThenGoHome(int paid, int oldBalance, int newBalance);
@@ -132,7 +133,8 @@ private:
     bool rewardLoading_ = false;
     bool rewardEnabled_ = false;
     bool wentHome_ = false;
-    uint64_t level_ = 0;  // bumped per evaluation; stale advert callbacks compare it
+    bool saving_ = false;  // a kept piece is being written
+    uint64_t level_ = 0;   // bumped per evaluation; stale advert callbacks compare it
     engine::Ref<engine::CanvasGroup> group_;
 };
 

@@ -11,7 +11,6 @@
 #include "engine/ui/UiFactory.h"
 #include "play/EvaluatingPanel.h"
 #include "play/FullCollectionPanel.h"
-#include "play/RatingPromptPanel.h"
 #include "play/ResultsWidgets.h"
 #include "ui/EffectRotation.h"
 
@@ -227,7 +226,6 @@ EvaluatingPanel* EvaluatingPanel::Build(Transform* canvasParent) {
 
     // Dialogs are siblings, so the panel's lock never reaches their buttons.
     panel->fullCollectionPanel = FullCollectionPanel::Build(canvasParent);
-    panel->ratingPanelStandIn = RatingPromptPanel::Build(canvasParent);
     return panel;
 }
 

@@ -43,9 +43,16 @@ void Painter::Paint(const engine::Vector3& brushPos) {
     m.Set(clampId, rects.uvClamp);
     m.Set(colorId, color.ToVec4());
     m.Set(mainTexId, std::static_pointer_cast<engine::Texture>(target->mainTexture));
-    m.Set(mvMatrixId, cam->WorldToCameraMatrix() * target->transform()->LocalToWorldMatrix());
+    const engine::Matrix4x4 mv = cam->WorldToCameraMatrix() * target->transform()->LocalToWorldMatrix();
+    m.Set(mvMatrixId, mv);
+    // Only the texels under the brush can change: the pass runs there alone.
+    const engine::Mesh* mesh = target->Mesh().get();
+    if (!mesh) return;
+    const BrushFootprint footprint =
+        BrushFootprint::Of(*mesh, cam->ProjectionMatrix() * mv, rects.uvClamp, target->mainTexture->Width());
+    if (footprint.empty) return;
     if (!m.SetPass(0)) return;
-    target->RenderUVSpace(m);
+    target->RenderUVSpace(m, footprint);
 }
 
 }  // namespace spindle

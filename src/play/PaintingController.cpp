@@ -77,10 +77,28 @@ void PaintingController::RenderUVSpace(engine::Material& uvSpaceMaterial) {
     CopyLayer(*targetTexture1, *mainTexture);
 }
 
+void PaintingController::RenderUVSpace(engine::Material& uvSpaceMaterial, const BrushFootprint& footprint) {
+    (void)uvSpaceMaterial;  // its pass is already current
+    if (!mesh) TakeMesh();
+    if (!mesh || footprint.empty) return;
+    if (mainTexture->Width() != targetTexture1->Width() || mainTexture->Height() != targetTexture1->Height()) {
+        RenderUVSpace(uvSpaceMaterial);  // a layer of another size: the whole-texture path scales
+        return;
+    }
+    engine::Graphics::PushRenderTarget(targetTexture1.get());
+    engine::Graphics::SetScissor(&footprint.texels);
+    engine::Graphics::DrawMeshNow(*mesh, engine::Matrix4x4(1.0f), footprint.firstIndex, footprint.indexCount);
+    engine::Graphics::SetScissor(nullptr);
+    engine::Graphics::PopRenderTarget();
+    engine::Graphics::CopyTextureRegion(*targetTexture1, *mainTexture, footprint.texels);
+}
+
 void PaintingController::SetTexture(std::shared_ptr<engine::RenderTexture> texture) {
     if (!texture || !texture->IsCreated()) return;
     if (mainTexture && mainTexture != texture && mainTexture->IsCreated()) mainTexture->Release();
     mainTexture = std::move(texture);
+    // The stroke target follows the layer, so strokes copy back only what they drew.
+    CopyLayer(*mainTexture, *targetTexture1);
     BindPaintTexture();
 }
 

@@ -64,7 +64,9 @@ void TurningState::Reset() {
 
 engine::GameObject* TurningState::SpawnChisel(const engine::Prefab& tpl, const engine::Vector3& at) {
     engine::GameObject* go = tpl.Instantiate(at, engine::Quaternion(1, 0, 0, 0));
-    const int hilt = PrefManager::GetInt(PrefManager::KEY_CUR_SELECTED_HILT, -1);
+    // -1 is the plain hilt; a stored value past any table reads as no hilt.
+    const int hilt =
+        PrefManager::ClampInt(PrefManager::GetInt(PrefManager::KEY_CUR_SELECTED_HILT, -1), -1, PrefManager::MAX_LEVEL);
     auto* ui = UIManager::Instance();
     const UIManager::HiltData* data = ui ? ui->Hilt(hilt + 1) : nullptr;
     if (data) {

@@ -50,7 +50,7 @@ void AdsManager::OnDestroy() {
     engine::AppLifecycle::OnFocus().Remove(focusToken_);
 }
 
-bool AdsManager::TutorialsDone() const { return DataManager::HasTutorialsDone(); }
+bool AdsManager::TutorialsDone() const { return ignoreTutorialsGate || DataManager::HasTutorialsDone(); }
 
 void AdsManager::InitSdk(bool hasUserConsent) {
     hasAdSdkInitialized = true;

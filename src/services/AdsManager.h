@@ -42,6 +42,8 @@ public:
     static inline std::function<void(const std::string&)> ShowToast;
     // Activates the shared offline panel when the connection drops.
     static inline std::function<void()> ShowOfflinePanel;
+    // The services showcase scene shows every format to a new player too.
+    static inline bool ignoreTutorialsGate = false;
 
     bool shouldUseKeyTest = false;
     bool ShouldUseKeyTest() const { return shouldUseKeyTest; }

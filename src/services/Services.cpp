@@ -9,6 +9,11 @@
 #include "services/AdBannerLayer.h"
 #include "services/AdOverlay.h"
 #include "services/ConsentCheck.h"
+#include "services/InAppRating.h"
+#include "services/RatingPanel.h"
+#include "services/ReviewDialog.h"
+#include "platform/review/ReviewService.h"
+#include "platform/device/WebAddress.h"
 #include "services/ConsentForm.h"
 #include "ui/SettingPanel.h"
 #include "platform/consent/ConsentService.h"
@@ -32,6 +37,10 @@ void Services::Configure(const ServiceOptions& o) {
     // Games-service answers reach the game on the main thread.
     platform::GamesService::SetDispatcher(
         [](std::function<void()> fn) { EventExecutor::ExecuteInUpdate(std::move(fn)); });
+    WebAddress::SetRecordOnly(o.recordWebAddresses || WebAddress::RecordOnly());
+    auto& review = platform::ReviewService::Get();
+    review.SetDeliverer([](std::function<void()> fn) { EventExecutor::ExecuteInUpdate(std::move(fn)); });
+    review.Configure(platform::ReviewService::ParseSettings(o.review));
     auto& consent = platform::ConsentService::Get();
     consent.SetDeliverer([](std::function<void()> fn) { EventExecutor::ExecuteInUpdate(std::move(fn)); });
     consent.Configure(o.dataDir, platform::ConsentService::SettingsForRegion(o.consentRegion));
@@ -62,6 +71,12 @@ void Services::EnsureCreated() {
     engine::EventSystem::EnsureExists();
     if (!AudioManager::Instance()) SharedPanels::BuildAudioManager();
     if (!SharedUIManager::Instance()) SharedPanels::Build();
+    if (SharedUIManager* ui = SharedUIManager::Instance(); ui && !ui->ratingPanel) {
+        ui->ratingPanel = RatingPanel::Build(ui->transform());
+        ui->ratingPanel->transform()->SetAsFirstSibling();  // under the branded curtain
+    }
+    if (!InAppRating::Instance()) engine::GameObject::Create("InAppRating")->AddComponent<InAppRating>();
+    ReviewDialog::EnsureCreated();
     InstallSceneChangeHooks();
     AdOverlay::EnsureCreated();
     AdBannerLayer::EnsureCreated();

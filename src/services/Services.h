@@ -11,6 +11,8 @@ struct ServiceOptions {
     std::string ads;                      // ad network settings, "fill=0.8,latency=1.5"
     std::string games;                    // games service settings, "fail=1,latency=0.5"
     std::string consentRegion = "other";  // "eea": the consent form is required
+    std::string review;                   // review service settings, "fail=1,launchfail=1"
+    bool recordWebAddresses = false;      // headless: web addresses are recorded, not opened
     bool offline = false;
 };
 

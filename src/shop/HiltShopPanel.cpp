@@ -111,6 +111,17 @@ ItemHilt* Card(Transform* content, HiltShopPanel* panel, const HiltEntry& e, int
     card->useBtn = use;
     card->usedImgObj = used->gameObject();
     card->panel = panel;
+    // The hilt tutorial: tap the first paid skin, then its buy button.
+    if (slot == 1) {
+        engine::Image* tapCard = UiFactory::CreateIcon(c, "hand_pointer", {130, 130});
+        UiFactory::Rect(tapCard)->Place({0.5f, 0.5f}, {40, -20}, {130, 130});
+        tapCard->gameObject()->SetActive(false);
+        engine::Image* tapBuy = UiFactory::CreateIcon(buy->transform(), "hand_pointer", {130, 130});
+        UiFactory::Rect(tapBuy)->Place({0.5f, 0.5f}, {50, -50}, {130, 130});
+        tapBuy->gameObject()->SetActive(false);
+        card->tutorial1 = tapCard->gameObject();
+        card->tutorial2 = tapBuy->gameObject();
+    }
     bg->gameObject()->SetActive(true);
     return card;
 }

@@ -25,6 +25,7 @@ using engine::Vector2;
 namespace {
 
 constexpr Vector2 CARD{300, 390};
+constexpr int TUTORIAL_TABLE = 1;
 constexpr float COLUMN = 320, ROW = 410, VIEW_W = 980, VIEW_H = 900;
 constexpr std::array<const char*, 5> TAB_ICONS = {"icon_table", "icon_curtain", "icon_flower", "icon_toy", "icon_gift"};
 constexpr std::array<const char*, 10> MEDALS = {"ui/medals/medal_00_newbies",      "ui/medals/medal_01_apprentice",
@@ -100,6 +101,13 @@ ItemShop* Card(Transform* content, ShopPanel* shop, const ShopItemData& item, in
     UiFactory::Rect(tick)->Place({1, 1}, {14, 14}, {90, 90});
     tick->gameObject()->SetActive(false);
     card->checkObj = tick->gameObject();
+    // The shop tutorial points at the cheapest table.
+    if (item.type == ItemShopType::TABLE && item.itemIndex == TUTORIAL_TABLE) {
+        engine::Image* hand = UiFactory::CreateIcon(c, "hand_pointer", {150, 150});
+        UiFactory::Rect(hand)->Place({0.5f, 0}, {70, -40}, {150, 150});
+        hand->gameObject()->SetActive(false);
+        card->tableTutorial = hand->gameObject();
+    }
     bg->gameObject()->SetActive(true);
     return card;
 }

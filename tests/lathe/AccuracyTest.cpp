@@ -2,6 +2,7 @@
 
 #include "LatheFixture.h"
 #include "lathe/AccuracyEvaluator.h"
+#include "lathe/ProfileRing.h"
 
 namespace spindle::test {
 namespace {
@@ -27,7 +28,9 @@ TEST_F(AccuracyTest, SharedAreaLessSizeDifference) {
     };
     TurningController* c = MakeWorkpiece();
     for (const Case& k : cases) {
-        c->SetPolygon(k.profile);
+        GridPath ring = k.profile;
+        ASSERT_TRUE(ProfileRing::LayOut(ring, 0)) << k.name;  // as the lathe holds it
+        c->SetPolygon(ring);
         EXPECT_NEAR(AccuracyEvaluator::CalculateAccuracy(c), k.expected, 1e-5f) << k.name;
     }
 }

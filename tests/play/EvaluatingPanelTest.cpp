@@ -12,13 +12,18 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
+#include "data/KeptPieceStore.h"
 #include "data/ModelExporter.h"
 #include "data/PrefManager.h"
 #include "data/Utility.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/render/Mesh.h"
+#include "engine/app/SdlPlatform.h"
+#include "engine/render/GpuReadback.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/storage/Paths.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -31,8 +36,12 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "play/EvaluatingPanel.h"
 #include "play/FullCollectionPanel.h"
+#include "play/PaintingController.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/RatingPanel.h"
+#include "ui/SharedPanels.h"
+#include "ui/SharedUIManager.h"
 #include "support/EngineFixture.h"
 #include "ui/EventExecutor.h"
 #include "ui/ShowHidable.h"
@@ -68,6 +77,13 @@ protected:
         engine::Paths::SetOverride(dir.string());
         engine::PreferenceStore::OpenDefault((dir / "prefs.db").string());
         EngineTest::SetUp();
+        if (WithDevice()) {
+            ::setenv("LP_NUM_THREADS", "0", 1);
+            eng.reset();
+            eng = std::make_unique<engine::Engine>(std::make_unique<engine::SdlPlatform>(
+                engine::PlatformConfig{.width = 64, .height = 64, .headless = true}));
+            engine::AsyncGPUReadback::Update(engine::Time::FrameCount());
+        }
         AdNetwork::Get().Reset();
         AnalyticsManager::ResetForTests();
         Utility::ResetHooks();
@@ -89,9 +105,17 @@ protected:
         mesh->SetTriangles({0, 1, 2});
         engine::GameObject* piece = engine::GameObject::Create("Workpiece");
         piece->AddComponent<engine::MeshFilter>(mesh);
+        auto* painting = piece->AddComponent<PaintingController>();
+        if (WithDevice()) {
+            painting->mainTexture = std::make_shared<engine::RenderTexture>(16, 16);
+            ASSERT_TRUE(painting->mainTexture->Create());
+        }
         panel->targetObj = piece;
         Tick(2);  // the analytics service reports itself available
     }
+    // Tests that keep a piece need a real offscreen device for its paint to be
+    // read back; single-threaded, so a forked child can go on drawing.
+    virtual bool WithDevice() const { return false; }
     void TearDown() override {
         EngineTest::TearDown();
         AdNetwork::Get().Reset();
@@ -277,7 +301,12 @@ TEST_F(EvaluatingPanelTest, ClaimX3PaysThreeTimesAfterTheAdvert) {
     EXPECT_EQ(earned[0]["earn_position"], "claimx3_step5");
 }
 
-TEST_F(EvaluatingPanelTest, KeepGoesToTheFirstFreeSlotAndPaysNothing) {
+class EvaluatingPanelKeepTest : public EvaluatingPanelTest {
+protected:
+    bool WithDevice() const override { return true; }
+};
+
+TEST_F(EvaluatingPanelKeepTest, KeepGoesToTheFirstFreeSlotAndPaysNothing) {
     StartAds();
     for (int slot : {0, 1, 2, 3, 6}) std::filesystem::create_directories(ModelExporter::SlotFolderPath(slot));
     OpenAndWait(0.5f, 70);
@@ -316,22 +345,22 @@ TEST_F(EvaluatingPanelTest, FullShelvesShowTheNoticeAndKeepNothing) {
 }
 
 TEST_F(EvaluatingPanelTest, TheFifthProductShowsTheRatingPromptInsteadOfHome) {
+    SharedUIManager* ui = SharedPanels::Build();
+    ui->ratingPanel = RatingPanel::Build(ui->transform());
     PrefManager::SetCurrentLevel(5);  // four products done
     OpenAndWait(0.5f, 70);
     Tap(panel->claimBtn);
     Tick(120);
-    ASSERT_TRUE(panel->ratingPanelStandIn);
-    EXPECT_TRUE(panel->ratingPanelStandIn->Showing());
+    EXPECT_TRUE(ui->ratingPanel->Showing());
     EXPECT_EQ(homeLoads, 0);
-    // Either way out of the prompt goes home.
-    auto* submit = panel->ratingPanelStandIn->transform()->Find("Card")->Find("SubmitButton");
-    ASSERT_NE(submit, nullptr);
-    Tap(engine::Ref<Button>(submit->gameObject()->GetComponent<Button>()));
+    // Three stars only thank the player; submitting goes home.
+    Tap(ui->ratingPanel->starButtons[2]);
+    Tap(ui->ratingPanel->submitBtn);
     Tick(30);
     EXPECT_EQ(homeLoads, 1);
     const auto rates = Events("tarn_rate");
     ASSERT_EQ(rates.size(), 1u);
-    EXPECT_EQ(rates[0]["value"], 5);
+    EXPECT_EQ(rates[0]["value"], 3);
 }
 
 TEST_F(EvaluatingPanelTest, TheSixthProductGoesStraightHome) {
@@ -433,6 +462,61 @@ TEST_F(EvaluatingPanelTest, KilledRightAfterAClaimTheCoinsAreKept) {
     engine::PreferenceStore::OpenDefault(db);
     EXPECT_EQ(PrefManager::Coin(), 135);
     EXPECT_EQ(PrefManager::CurrentLevel(), 2);
+}
+
+// A death at each step of a keep (the panel's sequence: stage both files, then
+// in one transaction the keep's saves, the piece onto the shelf, commit): the
+// slot is then absent or complete, and the level and the count agree with it.
+TEST_F(EvaluatingPanelKeepTest, KilledAtEachStepOfAKeepLeavesTheSlotAbsentOrComplete) {
+    const std::string db = (dir / "prefs.db").string();
+    auto* painting = panel->targetObj->GetComponent<PaintingController>();
+    const auto* filter = panel->targetObj->GetComponent<engine::MeshFilter>();
+    for (const char* step : {"mesh", "texture", "record", "placed", "committed"}) {
+        SCOPED_TRACE(step);
+        std::filesystem::remove_all(dir / "model");
+        PrefManager::SetCurrentLevel(1);
+        PrefManager::SetKeptItemsCount(0);
+        engine::PreferenceStore::CloseDefault();  // no connection carried across fork
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            engine::PreferenceStore::OpenDefault(db);
+            KeptPieceStore::stepHook = [step](const char* now) {
+                if (std::string(now) == step) kill(getpid(), SIGKILL);
+            };
+            bool done = false;
+            KeptPieceStore::Stage(*filter->sharedMesh, *painting->mainTexture, [&](bool ok, const std::string&) {
+                PrefManager::Transaction tx;
+                PrefManager::SetCurrentLevel(2);
+                PrefManager::SetKeptItemsCount(1);
+                PrefManager::SetItemCollectionPrice(0, 31);
+                if (ok && KeptPieceStore::Place(0, nullptr) && tx.Commit()) KeptPieceStore::Placed(0);
+                done = true;
+            });
+            TickUntil([&] { return done; });
+            _exit(3);  // the step never came
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+        engine::PreferenceStore::OpenDefault(db);
+        KeptPieceStore::RecoverAtStart();
+        const auto slot = dir / "model" / "0";
+        EXPECT_FALSE(std::filesystem::exists(KeptPieceStore::StagingFolder()));
+        if (std::filesystem::exists(slot)) {
+            EXPECT_TRUE(std::filesystem::is_regular_file(slot / "mesh_item.mesh"));
+            EXPECT_TRUE(std::filesystem::is_regular_file(slot / "renderer_texture_item"));
+            EXPECT_FALSE(std::filesystem::exists(slot / KeptPieceStore::RECORD_FILE));
+            EXPECT_EQ(PrefManager::KeptItemsCount(), 1);
+            EXPECT_EQ(PrefManager::CurrentLevel(), 2);
+            EXPECT_EQ(PrefManager::GetItemCollectionPrice(0), 31);
+        } else {
+            EXPECT_EQ(PrefManager::KeptItemsCount(), 0);
+            EXPECT_EQ(PrefManager::CurrentLevel(), 1);
+        }
+        // From "placed" on the piece is on the shelf.
+        EXPECT_EQ(std::filesystem::exists(slot), std::string(step) == "placed" || std::string(step) == "committed");
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -241,3 +242,49 @@ TEST_F(PaintLayerTest, WorkpieceShowsThePaintOverTheWood) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stroke pass over the whole layer, as every stamp ran before strokes
+// were limited to the brush's footprint: the reference for the footprint.
+void StampWholeLayer(Painter& painter, PaintingController& layer, engine::Camera& cam, const Vector3& world) {
+    const Vector3 screen = cam.WorldToScreenPoint(world);
+    const auto rects =
+        Painter::ComputeBrushRects({screen.x, screen.y}, painter.brushSize, static_cast<float>(cam.PixelWidth()),
+                                   static_cast<float>(cam.PixelHeight()));
+    engine::Material& m = *painter.uvSpaceMaterial;
+    m.SetTexture("_BrushTex", painter.brushTexture);
+    m.SetMatrix("_PMatrix", cam.ProjectionMatrix());
+    m.SetVector("_BrushUVRect", rects.uvRect);
+    m.SetVector("_BrushUVClamp", rects.uvClamp);
+    m.SetColor("_BrushColor", painter.color);
+    m.SetTexture("_MainTex", layer.mainTexture);
+    m.SetMatrix("_MVMatrix", cam.WorldToCameraMatrix() * layer.transform()->LocalToWorldMatrix());
+    ASSERT_TRUE(m.SetPass(0));
+    layer.RenderUVSpace(m);
+}
+
+}  // namespace
+
+TEST_F(PaintLayerTest, FootprintStrokeLeavesTheSameLayerAsTheWholeLayerPass) {
+    // A fixed stroke across the turning blank, over its edges and the screen's,
+    // in opaque and half-transparent colours and two brush sizes.
+    auto stroke = [&](const std::function<void(const Vector3&)>& stamp) {
+        layer->ResetState();
+        for (int i = 0; i < 24; ++i) {
+            scene.workpiece->transform()->SetLocalEulerAngles({15.0f * i, 0, 0});
+            painter->brushSize = i % 2 ? 50.0f : 140.0f;
+            painter->color = Color(i % 3 == 0 ? 1.0f : 0.2f, 0.1f * (i % 7), 1.0f - 0.04f * i, i % 4 ? 1.0f : 0.5f);
+            const Vector2 px(-60.0f + 50.0f * i, 700.0f + 25.0f * i);
+            stamp(scene.camera->ScreenToWorldPoint({px.x, px.y, scene.frontDistance}));
+        }
+        return Read(*layer->mainTexture);
+    };
+    const engine::ImageData footprint = stroke([&](const Vector3& p) { painter->Paint(p); });
+    const engine::ImageData whole =
+        stroke([&](const Vector3& p) { StampWholeLayer(*painter, *layer, *scene.camera, p); });
+    int painted = 0;
+    for (size_t i = 3; i < whole.rgba.size(); i += 4) painted += whole.rgba[i] > 0;
+    EXPECT_GT(painted, 1000);  // the stroke did land
+    EXPECT_EQ(footprint.rgba, whole.rgba);
+}

@@ -1,7 +1,9 @@
 #include "engine/app/Engine.h"
 
 #include <chrono>
+#include <ctime>
 
+#include "engine/core/Redraw.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -39,10 +41,24 @@ void Engine::RunHooks(FramePhase phase, float dt) {
         if (p == phase) hook(dt);
 }
 
+void Engine::MarkInput() {
+    // A touch that begins, moves or ends, or a key, may change what is shown
+    // (a pressed button, a drag); a finger held still does not by itself.
+    const Vector2 mouse = Input::MousePosition();
+    bool changed = !Input::TextInput().empty() || mouse != lastMouse_ || Input::GetMouseButtonDown(0) ||
+                   Input::GetMouseButtonUp(0);
+    for (const Touch& t : Input::Touches()) changed = changed || t.phase != TouchPhase::Stationary;
+    if (changed) Redraw::Mark();
+    lastMouse_ = mouse;
+}
+
 void Engine::Tick(float dt) {
     const auto t0 = std::chrono::steady_clock::now();
+    // std::clock is the process's CPU time: it counts the rasteriser's threads too.
+    const std::clock_t c0 = std::clock();
     if (!platform_->PumpEvents()) quit_ = true;
     Input::BeginFrame();
+    MarkInput();
     Time::Advance(dt);
     World::RunPendingStarts();
     World::RunUpdates();
@@ -52,13 +68,19 @@ void Engine::Tick(float dt) {
     RunHooks(FramePhase::Physics, Time::DeltaTime());
     RunHooks(FramePhase::Render, Time::DeltaTime());
     const auto t1 = std::chrono::steady_clock::now();
-    platform_->Present();
+    // A frame with nothing new is not drawn, so there is nothing to show either.
+    const bool drawn = FrameRenderer::DrewThisFrame() || !platform_->HasGraphics();
+    if (drawn) platform_->Present();
     const auto t2 = std::chrono::steady_clock::now();
     RunHooks(FramePhase::PostRender, Time::DeltaTime());
     RoutineScheduler::StepEndOfFrame();
     World::FlushDestroyed();
     SceneManager::ProcessPendingLoad();
-    lastCpu_ = std::chrono::duration<double>((t1 - t0) + (std::chrono::steady_clock::now() - t2)).count();
+    const auto t3 = std::chrono::steady_clock::now();
+    lastCpu_ = std::chrono::duration<double>((t1 - t0) + (t3 - t2)).count();
+    lastWall_ = std::chrono::duration<double>(t3 - t0).count();
+    lastProcessCpu_ = static_cast<double>(std::clock() - c0) / CLOCKS_PER_SEC;
+    if (!drawn) platform_->Idle(1.0f / 60.0f);
 }
 
 void Engine::Run(uint64_t maxFrames, float fixedStep) {

@@ -8,7 +8,9 @@
 //   6. tweens
 //   7. LateUpdate
 //   8. physics
-//   9. rendering (cameras, then canvases by sorting order) and present
+//   9. rendering (cameras, then canvases by sorting order) and present, only
+//      when something visible changed (engine/core/Redraw.h); an idle frame
+//      keeps the last picture and lets a window sleep
 //  10. end-of-frame routines
 //  11. deferred destruction
 //  12. a pending scene change
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "engine/app/Platform.h"
+#include "engine/math/Math.h"
 
 namespace engine {
 
@@ -42,13 +45,21 @@ public:
     static Engine* Current() { return current_; }
     // Real seconds spent in the last Tick, excluding presenting.
     double LastFrameCpuSeconds() const { return lastCpu_; }
+    // Real seconds of the whole last Tick, presenting included.
+    double LastFrameWallSeconds() const { return lastWall_; }
+    // CPU seconds the whole process (every thread: the rasteriser's too) spent in the last Tick.
+    double LastFrameProcessCpuSeconds() const { return lastProcessCpu_; }
 
 private:
     void RunHooks(FramePhase phase, float dt);
+    void MarkInput();
     std::unique_ptr<Platform> platform_;
     std::vector<std::pair<FramePhase, std::function<void(float)>>> hooks_;
     bool quit_ = false;
     double lastCpu_ = 0;
+    double lastWall_ = 0;
+    double lastProcessCpu_ = 0;
+    Vector2 lastMouse_{0, 0};
     static inline Engine* current_ = nullptr;
 };
 

@@ -21,6 +21,9 @@ public:
     virtual bool PumpEvents() = 0;
     // Shows the frame that was just drawn.
     virtual void Present() = 0;
+    // A frame with nothing to draw: a window waits up to `seconds` for an event
+    // instead of spinning (the screen keeps the last frame). Headless runs go on at once.
+    virtual void Idle(float seconds) { (void)seconds; }
     // Drawable size in pixels.
     virtual int Width() const = 0;
     virtual int Height() const = 0;

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/render/FrameRenderer.h"
+
 namespace engine {
 
 bool Screenshot::WritePng(const std::string& path, int width, int height, const unsigned char* rgba) {
@@ -18,6 +20,8 @@ bool Screenshot::WritePng(const std::string& path, int width, int height, const 
 
 bool Screenshot::CaptureFramebuffer(int width, int height, const std::string& path) {
     if (width <= 0 || height <= 0) return false;
+    // An idle frame was not drawn and the back buffer holds nothing defined: draw it.
+    FrameRenderer::EnsureDrawn();
     std::vector<unsigned char> pixels(static_cast<size_t>(width) * height * 4);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);

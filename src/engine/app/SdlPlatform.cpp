@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/app/AppLifecycle.h"
+#include "engine/core/Redraw.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Screen.h"
@@ -66,6 +67,8 @@ bool SdlPlatform::PumpEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SDL_GL_GetDrawableSize(window_, &width_, &height_);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppLifecycle::NotifyFocus(false);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppLifecycle::NotifyFocus(true);
+                // Shown again, uncovered or resized: the window needs its picture back.
+                Redraw::Mark();
                 break;
             case SDL_APP_WILLENTERBACKGROUND: AppLifecycle::NotifyPause(true); break;
             case SDL_APP_DIDENTERFOREGROUND: AppLifecycle::NotifyPause(false); break;
@@ -113,6 +116,12 @@ void SdlPlatform::Present() {
     // rasteriser; without it every frame's commands (and the vertex buffers
     // they orphan) pile up.
     if (headless_) glFinish();
+}
+
+void SdlPlatform::Idle(float seconds) {
+    // Vsync paced drawn frames; an undrawn one sleeps until its time or the next event.
+    if (headless_ || seconds <= 0) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(seconds * 1000.0f));
 }
 
 float SdlPlatform::FrameSeconds() {

@@ -16,6 +16,7 @@ public:
     ~SdlPlatform() override;
     bool PumpEvents() override;
     void Present() override;
+    void Idle(float seconds) override;
     int Width() const override { return width_; }
     int Height() const override { return height_; }
     bool HasGraphics() const override { return context_ != nullptr; }

@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
 
 namespace engine {
 
@@ -13,6 +14,7 @@ const std::string& Component::Name() const { return gameObject_ ? gameObject_->G
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    Redraw::Mark();
     if (destroyed_ || !gameObject_ || !gameObject_->ActiveInHierarchy()) return;
     if (enabled) {
         if (!awoken_) {

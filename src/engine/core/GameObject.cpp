@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Redraw.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -30,7 +31,14 @@ bool GameObject::ActiveInHierarchy() const {
     return true;
 }
 
+void GameObject::SetLayer(int l) {
+    if (l == layer_) return;
+    layer_ = l;
+    Redraw::Mark();
+}
+
 void GameObject::Attach(std::unique_ptr<Component> c) {
+    Redraw::Mark();
     Component* raw = c.get();
     raw->gameObject_ = this;
     components_.push_back(std::move(c));
@@ -72,6 +80,7 @@ void GameObject::PropagateActivation(bool nowActive) {
 
 void GameObject::SetActive(bool active) {
     if (active == activeSelf_) return;
+    Redraw::Mark();
     const bool was = ActiveInHierarchy();
     activeSelf_ = active;
     const bool now = ActiveInHierarchy();

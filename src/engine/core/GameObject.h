@@ -28,7 +28,7 @@ public:
     void SetTag(std::string t) { tag_ = std::move(t); }
     bool CompareTag(const std::string& t) const { return tag_ == t; }
     int Layer() const { return layer_; }
-    void SetLayer(int l) { layer_ = l; }
+    void SetLayer(int l);
 
     Transform* transform() const { return transform_; }
     bool ActiveSelf() const { return activeSelf_; }

@@ -24,13 +24,13 @@ Vector3 Transform::Position() const {
 }
 
 void Transform::SetPosition(const Vector3& p) {
-    localPosition_ = parent_ ? Vector3(parent_->WorldToLocalMatrix() * Vector4(p, 1.0f)) : p;
+    Change(localPosition_, parent_ ? Vector3(parent_->WorldToLocalMatrix() * Vector4(p, 1.0f)) : p);
 }
 
 Quaternion Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
 
 void Transform::SetRotation(const Quaternion& q) {
-    localRotation_ = parent_ ? glm::inverse(parent_->Rotation()) * q : q;
+    Change(localRotation_, parent_ ? glm::inverse(parent_->Rotation()) * q : q);
 }
 
 Vector3 Transform::LossyScale() const { return parent_ ? parent_->LossyScale() * localScale_ : localScale_; }
@@ -44,7 +44,7 @@ Vector3 Transform::TransformDirection(const Vector3& d) const { return Rotation(
 void Transform::Rotate(const Vector3& e, Space space) {
     const Quaternion q = Euler(e);
     if (space == Space::Self)
-        localRotation_ = localRotation_ * q;
+        Change(localRotation_, localRotation_ * q);
     else
         SetRotation(q * Rotation());
 }
@@ -52,7 +52,7 @@ void Transform::Rotate(const Vector3& e, Space space) {
 void Transform::Rotate(const Vector3& axis, float degrees, Space space) {
     const Quaternion q = AngleAxis(degrees, axis);
     if (space == Space::Self)
-        localRotation_ = localRotation_ * q;
+        Change(localRotation_, localRotation_ * q);
     else
         SetRotation(q * Rotation());
 }
@@ -72,6 +72,7 @@ void Transform::DetachFromParent() {
     auto& sib = parent_->children_;
     sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
     parent_ = nullptr;
+    Redraw::Mark();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -93,6 +94,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localScale_ =
             Vector3(ps.x != 0 ? ws.x / ps.x : ws.x, ps.y != 0 ? ws.y / ps.y : ws.y, ps.z != 0 ? ws.z / ps.z : ws.z);
     }
+    Redraw::Mark();
     gameObject()->OnHierarchyChanged(wasActive);
 }
 
@@ -126,6 +128,7 @@ void Transform::SetSiblingIndex(int index) {
     sib.erase(it);
     index = std::clamp(index, 0, static_cast<int>(sib.size()));
     sib.insert(sib.begin() + index, this);
+    Redraw::Mark();
 }
 
 void Transform::SetAsLastSibling() {

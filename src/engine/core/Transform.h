@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Redraw.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -16,13 +17,13 @@ public:
     Transform() = default;
 
     Vector3 LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) { Change(localPosition_, p); }
     Quaternion LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Quaternion& q) { localRotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) { Change(localRotation_, q); }
     Vector3 LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) { Change(localScale_, s); }
     Vector3 LocalEulerAngles() const { return EulerAngles(localRotation_); }
-    void SetLocalEulerAngles(const Vector3& e) { localRotation_ = Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { Change(localRotation_, Euler(e)); }
 
     Vector3 Position() const;
     void SetPosition(const Vector3& p);
@@ -61,6 +62,15 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
     bool IsChildOf(const Transform* other) const;
+
+protected:
+    // Sets a field that shapes the picture; a real change asks for the next frame to be drawn.
+    template <typename T>
+    static void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        Redraw::Mark();
+    }
 
 private:
     friend class GameObject;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
 
 namespace engine {
 
@@ -110,6 +111,7 @@ void World::EndComponent(Component* c) {
 void World::DestroyNow(GameObject* go) {
     auto& s = S();
     if (std::find(s.objects.begin(), s.objects.end(), go) == s.objects.end()) return;
+    Redraw::Mark();
     go->destroyed_ = true;
     // Children first, so a parent's OnDestroy sees them gone.
     const auto children = go->transform()->Children();
@@ -149,6 +151,7 @@ void World::FlushDestroyed() {
             s.componentQueue.erase(s.componentQueue.begin());
             GameObject* go = c->GetGameObject();
             if (go->IsDestroyed()) continue;
+            Redraw::Mark();
             EndComponent(c);
             Unlist(c);
             auto& list = go->components_;

@@ -55,7 +55,13 @@ void ParticleSystem::OnEnable() {
 
 void ParticleSystem::OnDisable() { Stop(ParticleStopBehavior::StopEmittingAndClear); }
 
-void ParticleSystem::Update() { Simulate(useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime()); }
+void ParticleSystem::Update() {
+    Simulate(useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime());
+    // Live particles move every frame; the frame they all die in shows them gone.
+    const bool any = !particles_.empty();
+    if (any || hadParticles_) Redraw::Mark();
+    hadParticles_ = any;
+}
 
 void ParticleSystem::Play() {
     if (paused_) {
@@ -81,7 +87,10 @@ void ParticleSystem::Pause() {
     if (playing_ || !particles_.empty()) paused_ = true;
 }
 
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Clear() {
+    if (!particles_.empty()) Redraw::Mark();
+    particles_.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count; ++i) Spawn();

@@ -139,6 +139,7 @@ private:
     std::vector<Particle> particles_;
     std::mt19937 rng_;
     bool playing_ = false;
+    bool hadParticles_ = false;
     bool paused_ = false;
     bool emitting_ = false;
     float delayLeft_ = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GpuReadback.h"
 #include "engine/render/Light.h"
@@ -70,6 +71,65 @@ void DrawRenderers(Camera& cam, const RenderContext& ctx) {
     SpriteBatch::Flush();
 }
 
+struct DrawnState {
+    int width = 0, height = 0;
+    bool thisFrame = false;
+    uint64_t count = 0;
+    uint64_t signature = 0;
+};
+DrawnState drawn;
+
+uint64_t Signature(int width, int height) {
+    uint64_t h = Renderer::Mix(Renderer::Mix(0x5eedull, static_cast<uint64_t>(width)), static_cast<uint64_t>(height));
+    for (const Camera* c : Camera::AllCameras()) {
+        h = Renderer::Mix(h, static_cast<const void*>(c));
+        h = Renderer::Mix(h, static_cast<uint64_t>(c->orthographic) | static_cast<uint64_t>(c->clearFlags) << 1 |
+                                 static_cast<uint64_t>(c->cullingMask) << 8);
+        for (float f : {c->orthographicSize, c->fieldOfView, c->nearClipPlane, c->farClipPlane, c->depth, c->rect.x,
+                        c->rect.y, c->rect.width, c->rect.height, c->Aspect()})
+            h = Renderer::Mix(h, f);
+        h = Renderer::Mix(Renderer::Mix(h, c->backgroundColor), static_cast<const void*>(c->targetTexture.get()));
+    }
+    if (const Light* l = Light::Main())
+        h = Renderer::Mix(
+            Renderer::Mix(Renderer::Mix(Renderer::Mix(h, static_cast<const void*>(l)), l->color), l->ambient),
+            l->intensity);
+    for (const Renderer* r : Renderer::All()) h = Renderer::Mix(h, r->DrawStateHash());
+    return h;
+}
+
+// Draws the whole frame now.
+void Draw(int width, int height) {
+    Graphics::ResetStats();
+    if (!Graphics::DeviceAvailable()) return;
+    Redraw::BeginDrawing();
+    Graphics::SetRenderTarget(nullptr);
+    Graphics::SetScissor(nullptr);
+    Graphics::Clear(true, true, Color::Black());
+    // Cameras may be enabled or disabled by a renderer: draw from a snapshot.
+    std::vector<Camera*> cams = Camera::AllCameras();
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    for (Camera* c : cams)
+        if (std::find(Camera::AllCameras().begin(), Camera::AllCameras().end(), c) != Camera::AllCameras().end())
+            FrameRenderer::RenderCamera(*c);
+    Graphics::SetRenderTarget(nullptr);
+    auto overlays = Overlays();
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
+    for (const auto& o : overlays) {
+        Graphics::SetViewport({0, 0, width, height});
+        o.draw(width, height);
+        SpriteBatch::Flush();
+        Graphics::SetScissor(nullptr);
+    }
+    Graphics::SetRenderTarget(nullptr);
+    Redraw::EndDrawing();
+    // A pass that reads the time changes the picture every frame by itself.
+    if (gfx::TakeTimeUsed()) Redraw::Mark();
+    drawn.thisFrame = true;
+    ++drawn.count;
+}
+
 }  // namespace
 
 void FrameRenderer::RenderCamera(Camera& cam) {
@@ -106,29 +166,29 @@ void FrameRenderer::RenderFrame(int width, int height, uint64_t frame) {
     Screen::SetSize(width, height);
     AsyncGPUReadback::Update(frame);
     RenderTexture::PurgeTemporaries(frame);
-    Graphics::ResetStats();
-    if (!Graphics::DeviceAvailable()) return;
-    Graphics::SetRenderTarget(nullptr);
-    Graphics::SetScissor(nullptr);
-    Graphics::Clear(true, true, Color::Black());
-    // Cameras may be enabled or disabled by a renderer: draw from a snapshot.
-    std::vector<Camera*> cams = Camera::AllCameras();
-    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    for (Camera* c : cams)
-        if (std::find(Camera::AllCameras().begin(), Camera::AllCameras().end(), c) != Camera::AllCameras().end())
-            RenderCamera(*c);
-    Graphics::SetRenderTarget(nullptr);
-    auto overlays = Overlays();
-    std::stable_sort(overlays.begin(), overlays.end(),
-                     [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
-    for (const auto& o : overlays) {
-        Graphics::SetViewport({0, 0, width, height});
-        o.draw(width, height);
-        SpriteBatch::Flush();
-        Graphics::SetScissor(nullptr);
+    drawn.width = width;
+    drawn.height = height;
+    drawn.thisFrame = false;
+    // Fields written directly (camera, light and renderer settings) and the
+    // screen's size are compared with the last frame's; setters mark on their own.
+    const uint64_t signature = Signature(width, height);
+    if (signature != drawn.signature) {
+        drawn.signature = signature;
+        Redraw::Mark();
     }
-    Graphics::SetRenderTarget(nullptr);
+    if (!Redraw::Take()) {
+        Graphics::ResetStats();
+        return;  // nothing changed: the last frame stays on screen
+    }
+    Draw(width, height);
 }
+
+void FrameRenderer::EnsureDrawn() {
+    if (!drawn.thisFrame) Draw(drawn.width, drawn.height);
+}
+
+bool FrameRenderer::DrewThisFrame() { return drawn.thisFrame; }
+uint64_t FrameRenderer::FramesDrawn() { return drawn.count; }
 
 int FrameRenderer::AddOverlay(int order, Overlay draw) {
     const int id = nextOverlayId++;

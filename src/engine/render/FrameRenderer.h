@@ -1,5 +1,6 @@
 #pragma once
-// Draws one frame: completes finished read-backs, clears the screen, draws
+// Draws one frame when something visible changed (see Redraw; otherwise the
+// last frame stays on screen): completes finished read-backs, clears the screen, draws
 // every enabled camera in increasing depth (each into its target: opaque
 // renderers by queue, then transparent ones back to front / by sorting order),
 // then the overlay passes (the UI's canvases, by sorting order) on the screen.
@@ -14,8 +15,14 @@ class Camera;
 
 class FrameRenderer {
 public:
-    // Draws the frame for a screen of width x height pixels.
+    // Draws the frame for a screen of width x height pixels, when anything changed.
     static void RenderFrame(int width, int height, uint64_t frame);
+    // Draws this frame now if RenderFrame skipped it (a screenshot wants the picture in the back buffer).
+    static void EnsureDrawn();
+    // Whether this frame was drawn (the engine presents only drawn frames).
+    static bool DrewThisFrame();
+    // Frames drawn since start-up.
+    static uint64_t FramesDrawn();
     // Draws one camera now (into its target texture, else the screen).
     static void RenderCamera(Camera& camera);
 

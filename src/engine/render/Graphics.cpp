@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Redraw.h"
 #include "engine/core/Time.h"
 #include "engine/render/GpuReadback.h"
 #include "engine/render/Material.h"
@@ -36,6 +37,7 @@ Matrix4x4 view(1.0f), projection(1.0f);
 Vector3 cameraPos(0);
 Graphics::FrameStats stats;
 gfx::CurrentPass current;
+bool timeUsed = false;
 
 struct Scratch {
     GLuint fbo[2] = {0, 0};
@@ -129,6 +131,7 @@ void SetFrameUniforms(const Shader::Program& p) {
             }
             case Shader::CameraPos: glUniform3f(u.location, cameraPos.x, cameraPos.y, cameraPos.z); break;
             case Shader::Time: {
+                timeUsed = true;
                 const float t = Time::GetTime();
                 glUniform4f(u.location, t / 20, t, t * 2, t * 3);
                 break;
@@ -196,6 +199,12 @@ void BindActiveFramebuffer() {
 void FlushBatches() { SpriteBatch::Flush(); }
 
 void SetCameraPosition(const Vector3& p) { cameraPos = p; }
+
+bool TakeTimeUsed() {
+    const bool used = timeUsed;
+    timeUsed = false;
+    return used;
+}
 
 }  // namespace gfx
 
@@ -277,6 +286,7 @@ void Graphics::SetScissor(const PixelRect* r) {
 
 void Graphics::Clear(bool clearDepth, bool clearColor, const Color& color, float depth) {
     if (!deviceAvailable || (!clearDepth && !clearColor)) return;
+    Redraw::Mark();
     gfx::FlushBatches();
     gfx::BindActiveFramebuffer();
     glDisable(GL_SCISSOR_TEST);
@@ -296,8 +306,16 @@ void Graphics::Clear(bool clearDepth, bool clearColor, const Color& color, float
 }
 
 bool Graphics::CopyTexture(Texture& src, Texture& dst) {
+    return CopyTextureRegion(src, dst, {0, 0, src.Width(), src.Height()});
+}
+
+bool Graphics::CopyTextureRegion(Texture& src, Texture& dst, const PixelRect& r) {
     if (src.Width() != dst.Width() || src.Height() != dst.Height() || &src == &dst) return false;
+    if (r.x < 0 || r.y < 0 || r.width <= 0 || r.height <= 0 || r.x + r.width > src.Width() ||
+        r.y + r.height > src.Height())
+        return false;
     if (!deviceAvailable) return true;
+    Redraw::Mark();
     gfx::FlushBatches();
     auto* dstRt = dynamic_cast<RenderTexture*>(&dst);
     const GLuint readFbo = ReadFramebufferOf(src, 0);
@@ -310,8 +328,8 @@ bool Graphics::CopyTexture(Texture& src, Texture& dst) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, drawFbo);
     glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, src.Width(), src.Height(), 0, 0, dst.Width(), dst.Height(), GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    glBlitFramebuffer(r.x, r.y, r.x + r.width, r.y + r.height, r.x, r.y, r.x + r.width, r.y + r.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     if (scissorOn) glEnable(GL_SCISSOR_TEST);
     if (auto* t2 = dynamic_cast<Texture2D*>(&dst)) t2->MarkGpuWritten();
     gfx::BindActiveFramebuffer();
@@ -346,19 +364,32 @@ const Matrix4x4& Graphics::ViewMatrix() { return view; }
 const Matrix4x4& Graphics::ProjectionMatrix() { return projection; }
 
 void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& localToWorld) {
+    DrawMeshNow(mesh, localToWorld, 0, static_cast<int>(mesh.Triangles().size()));
+}
+
+void Graphics::DrawMeshNow(const Mesh& mesh, const Matrix4x4& localToWorld, int firstIndex, int count) {
     if (!deviceAvailable || !current.program || current.generation != contextGeneration) return;
     gfx::FlushBatches();
     if (current.needsReapply) gfx::RestoreCurrentPass();
     int indexCount = 0;
     const bool ok = gfx::BindMesh(mesh, indexCount);
-    if (ok && indexCount > 0) {
+    // Dropped triangles shift the uploaded indices: a range is only exact when none were.
+    if (indexCount != static_cast<int>(mesh.Triangles().size()) || firstIndex < 0 || count < 0 ||
+        firstIndex + count > indexCount) {
+        firstIndex = 0;
+        count = indexCount;
+    }
+    if (ok && count > 0) {
+        // Drawn outside the frame into a target something shows.
+        Redraw::Mark();
         gfx::SetModelUniforms(*current.program, localToWorld);
-        glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
+                       gfx::BufferOffset(sizeof(unsigned) * static_cast<size_t>(firstIndex)));
     }
     glBindVertexArray(0);
-    if (!ok || indexCount == 0) return;
+    if (!ok || count == 0) return;
     ++stats.drawCalls;
-    stats.triangles += indexCount / 3;
+    stats.triangles += count / 3;
 }
 
 void Graphics::DrawMeshNow(const Mesh& mesh, const Vector3& position, const Quaternion& rotation) {

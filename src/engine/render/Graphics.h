@@ -55,6 +55,8 @@ public:
     static void Clear(bool clearDepth, bool clearColor, const Color& color, float depth = 1.0f);
     // Device-side copy of every texel; sizes must match (false and nothing copied otherwise).
     static bool CopyTexture(Texture& src, Texture& dst);
+    // Device-side copy of the texels in `rect` (the same place in both); sizes must match.
+    static bool CopyTextureRegion(Texture& src, Texture& dst, const PixelRect& rect);
     // Draws `src` over the whole of `dst` (nullptr: the screen), scaled, with
     // `material`'s pass (a plain copy when nullptr; the source is its "_MainTex").
     static void Blit(Texture& src, RenderTexture* dst, Material* material = nullptr, int pass = 0);
@@ -62,6 +64,9 @@ public:
     // Draws `mesh` now with the pass made current by Material::SetPass.
     static void DrawMeshNow(const Mesh& mesh, const Matrix4x4& localToWorld);
     static void DrawMeshNow(const Mesh& mesh, const Vector3& position, const Quaternion& rotation);
+    // Draws the `indexCount` indices from `firstIndex` of the mesh's triangle
+    // array only (the whole mesh when its uploaded indices differ from that array).
+    static void DrawMeshNow(const Mesh& mesh, const Matrix4x4& localToWorld, int firstIndex, int indexCount);
 
     // View and projection used by the following passes (cameras set them).
     static void SetViewProjection(const Matrix4x4& view, const Matrix4x4& projection);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/core/Redraw.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderInternal.h"
 #include "engine/render/Texture.h"
@@ -26,6 +27,7 @@ std::shared_ptr<Material> Material::Clone() const {
 }
 
 void Material::SetShader(std::shared_ptr<Shader> shader) {
+    Redraw::Mark();
     shader_ = std::move(shader);
     if (!shader_) return;
     if (name_.empty()) name_ = shader_->Name();
@@ -36,10 +38,13 @@ void Material::SetShader(std::shared_ptr<Shader> shader) {
 void Material::Set(int id, ShaderValue v) {
     for (auto& [pid, value] : props_)
         if (pid == id) {
+            if (value == v) return;
             value = std::move(v);
+            Redraw::Mark();
             return;
         }
     props_.emplace_back(id, std::move(v));
+    Redraw::Mark();
 }
 
 const ShaderValue* Material::Find(int id) const {

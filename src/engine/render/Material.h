@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Redraw.h"
 #include "engine/render/Shader.h"
 
 namespace engine {
@@ -55,9 +56,15 @@ public:
 
     // Draw order (the shader's unless set).
     int RenderQueue() const { return renderQueue_ ? *renderQueue_ : shader_ ? shader_->DefaultRenderQueue() : 2000; }
-    void SetRenderQueue(int q) { renderQueue_ = q; }
+    void SetRenderQueue(int q) {
+        renderQueue_ = q;
+        Redraw::Mark();
+    }
     // Replaces every pass's render state (blending, depth, culling).
-    void SetRenderState(std::optional<RenderState> s) { stateOverride_ = s; }
+    void SetRenderState(std::optional<RenderState> s) {
+        stateOverride_ = s;
+        Redraw::Mark();
+    }
     RenderState PassRenderState(int pass) const;
 
     int PassCount() const { return shader_ ? shader_->PassCount() : 0; }

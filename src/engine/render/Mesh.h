@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Redraw.h"
 #include "engine/math/Math.h"
 
 namespace engine {
@@ -54,7 +55,10 @@ public:
     static void (*releaseGpu)(GpuState*);
 
 private:
-    void Touch() { ++version_; }
+    void Touch() {
+        ++version_;
+        Redraw::Mark();
+    }
     std::vector<Vector3> vertices_;
     std::vector<Vector2> uv0_, uv1_;
     std::vector<Vector3> normals_;

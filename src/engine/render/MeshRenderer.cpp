@@ -20,6 +20,11 @@ Bounds MeshRenderer::WorldBounds() const {
     return TransformBounds(filter->sharedMesh->GetBounds(), transform()->LocalToWorldMatrix());
 }
 
+uint64_t MeshRenderer::DrawStateHash() const {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    return Mix(Renderer::DrawStateHash(), static_cast<const void*>(filter ? filter->sharedMesh.get() : nullptr));
+}
+
 void MeshRenderer::Draw(const RenderContext&) {
     auto* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->sharedMesh || filter->sharedMesh->Triangles().empty()) return;

@@ -24,6 +24,7 @@ public:
 
     Bounds WorldBounds() const override;
     void Draw(const RenderContext& ctx) override;
+    uint64_t DrawStateHash() const override;
 };
 
 // Axis-aligned box around `local` after `m`.

@@ -44,6 +44,9 @@ bool BindMesh(const Mesh& mesh, int& indexCount);
 void SetModelUniforms(const Shader::Program& p, const Matrix4x4& model);
 // Sets view, projection, camera, time and screen uniforms.
 void SetFrameUniforms(const Shader::Program& p);
+// True once a pass that reads the time was set since the last take: what it
+// draws changes every frame by itself.
+bool TakeTimeUsed();
 // A 1x1 white texture for unset samplers.
 Texture2D& WhiteTexture();
 // A framebuffer with `tex` attached as colour 0 (for reading or copying a Texture2D).

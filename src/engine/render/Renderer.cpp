@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
@@ -25,6 +26,21 @@ Renderer::~Renderer() {
 }
 
 uint64_t Renderer::ListVersion() { return listVersion; }
+
+uint64_t Renderer::Mix(uint64_t h, float value) {
+    uint32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    return Mix(h, static_cast<uint64_t>(bits));
+}
+
+uint64_t Renderer::Mix(uint64_t h, const Color& c) { return Mix(Mix(Mix(Mix(h, c.r), c.g), c.b), c.a); }
+
+uint64_t Renderer::DrawStateHash() const {
+    uint64_t h = Mix(Mix(static_cast<uint64_t>(0x51ed), static_cast<uint64_t>(static_cast<uint32_t>(sortingOrder))),
+                     static_cast<uint64_t>(static_cast<uint32_t>(sortingLayer)));
+    for (const auto& m : materials_) h = Mix(h, static_cast<const void*>(m.get()));
+    return h;
+}
 
 const std::vector<Renderer*>& Renderer::All() { return List(); }
 

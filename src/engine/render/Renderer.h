@@ -4,6 +4,7 @@
 // 2500) draw first, by queue; then transparent ones by sorting layer, sorting
 // order and distance, far to near. Ties keep the order renderers were enabled.
 // Lifecycle: OnEnable / OnDisable list and unlist it for the frame renderer.
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,20 @@ public:
     // Draws itself for the camera in `ctx`. Sprite-like renderers add quads to
     // SpriteBatch; others set a pass and call Graphics::DrawMeshNow.
     virtual void Draw(const RenderContext& ctx) = 0;
+
+    // A digest of what this renderer's own fields make it draw (sorting,
+    // materials; subclasses add theirs). A change asks for the frame to be
+    // drawn: fields written directly need no setter for it.
+    virtual uint64_t DrawStateHash() const;
+    // Mixes `value` into the digest `h`.
+    static uint64_t Mix(uint64_t h, uint64_t value) {
+        return h ^ (value + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));
+    }
+    static uint64_t Mix(uint64_t h, float value);
+    static uint64_t Mix(uint64_t h, const Color& c);
+    static uint64_t Mix(uint64_t h, const void* p) {
+        return Mix(h, static_cast<uint64_t>(reinterpret_cast<uintptr_t>(p)));
+    }
 
     // Materials, shared with whoever else holds them.
     const std::vector<std::shared_ptr<Material>>& SharedMaterials() const { return materials_; }

@@ -29,6 +29,11 @@ Bounds SpriteRenderer::WorldBounds() const {
     return TransformBounds(local, transform()->LocalToWorldMatrix());
 }
 
+uint64_t SpriteRenderer::DrawStateHash() const {
+    uint64_t h = Mix(Mix(Renderer::DrawStateHash(), static_cast<const void*>(sprite.get())), color);
+    return Mix(h, static_cast<uint64_t>(flipX) | static_cast<uint64_t>(flipY) << 1);
+}
+
 void SpriteRenderer::Draw(const RenderContext&) {
     auto material = SharedMaterial();
     if (!sprite || !material || color.a <= 0) return;

@@ -23,6 +23,7 @@ public:
     int Queue() const override;
     Bounds WorldBounds() const override;
     void Draw(const RenderContext& ctx) override;
+    uint64_t DrawStateHash() const override;
     // The shared "Sprites/Default" material every sprite starts with.
     static std::shared_ptr<Material> DefaultMaterial();
 };

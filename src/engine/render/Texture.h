@@ -32,8 +32,12 @@ public:
     // The GL texture, uploaded or created first if needed; 0 without a device.
     virtual unsigned NativeHandle() = 0;
 
+    ~Texture() override { --liveCount_; }
+    // Textures alive now (every kind), for memory reports.
+    static int LiveCount() { return liveCount_; }
+
 protected:
-    Texture(int w, int h) : width_(w), height_(h) {}
+    Texture(int w, int h) : width_(w), height_(h) { ++liveCount_; }
     // Applies filter and wrap to the texture bound to GL_TEXTURE_2D.
     void ApplySampler(bool hasMips);
     int width_ = 0, height_ = 0;
@@ -41,6 +45,9 @@ protected:
     TextureWrapMode wrap_ = TextureWrapMode::Repeat;
     bool samplerDirty_ = true;
     std::string name_;
+
+private:
+    static inline int liveCount_ = 0;
 };
 
 class Texture2D : public Texture {

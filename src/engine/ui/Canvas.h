@@ -8,6 +8,7 @@
 // Lifecycle: Awake (drives its RectTransform), OnEnable/OnDisable (registry).
 #include <vector>
 
+#include "engine/core/Redraw.h"
 #include "engine/math/Math.h"
 #include "engine/ui/UiElement.h"
 
@@ -42,18 +43,36 @@ public:
     void OnDestroy() override;
 
     int SortingOrder() const { return sortingOrder_; }
-    void SetSortingOrder(int order) { sortingOrder_ = order; }
+    void SetSortingOrder(int order) {
+        sortingOrder_ = order;
+        Redraw::Mark();
+    }
     bool OverrideSorting() const { return overrideSorting_; }
-    void SetOverrideSorting(bool on) { overrideSorting_ = on; }
+    void SetOverrideSorting(bool on) {
+        overrideSorting_ = on;
+        Redraw::Mark();
+    }
 
     Vector2 ReferenceResolution() const { return referenceResolution_; }
-    void SetReferenceResolution(Vector2 r) { referenceResolution_ = r; }
+    void SetReferenceResolution(Vector2 r) {
+        referenceResolution_ = r;
+        Redraw::Mark();
+    }
     CanvasScaleMode ScaleMode() const { return scaleMode_; }
-    void SetScaleMode(CanvasScaleMode m) { scaleMode_ = m; }
+    void SetScaleMode(CanvasScaleMode m) {
+        scaleMode_ = m;
+        Redraw::Mark();
+    }
     ScreenMatchMode MatchMode() const { return matchMode_; }
-    void SetMatchMode(ScreenMatchMode m) { matchMode_ = m; }
+    void SetMatchMode(ScreenMatchMode m) {
+        matchMode_ = m;
+        Redraw::Mark();
+    }
     float MatchWidthOrHeight() const { return match_; }
-    void SetMatchWidthOrHeight(float m) { match_ = m; }
+    void SetMatchWidthOrHeight(float m) {
+        match_ = m;
+        Redraw::Mark();
+    }
 
     // Screen pixels per canvas unit (the root's for a nested canvas).
     float ScaleFactor() const;
@@ -93,7 +112,10 @@ class CanvasGroup : public UiElement {
 public:
     Kind UiKind() const override { return Kind::CanvasGroup; }
     float Alpha() const { return alpha_; }
-    void SetAlpha(float a) { alpha_ = Clamp01(a); }
+    void SetAlpha(float a) {
+        alpha_ = Clamp01(a);
+        Redraw::Mark();
+    }
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool on) { interactable_ = on; }
     bool BlocksRaycasts() const { return blocksRaycasts_; }

@@ -22,7 +22,7 @@ void UiMesh::AddQuad(const Vector2 p[4], const Vector2 uv[4], Color c) {
 void Graphic::SetColor(Color c) {
     if (c == color_) return;
     color_ = c;
-    dirty_ = true;
+    SetVerticesDirty();
     OnColorChanged();
 }
 

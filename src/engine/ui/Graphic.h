@@ -7,6 +7,7 @@
 // Lifecycle: OnEnable/OnDisable mark it for a rebuild.
 #include <cstdint>
 
+#include "engine/core/Redraw.h"
 #include "engine/math/Math.h"
 #include "engine/ui/UiElement.h"
 #include "engine/ui/UiMesh.h"
@@ -27,7 +28,11 @@ public:
     void SetAlpha(float a) { SetColor(color_.WithAlpha(a)); }
     // Multiplies the colour at draw time (button transitions).
     Color Tint() const { return tint_; }
-    void SetTint(Color c) { tint_ = c; }
+    void SetTint(Color c) {
+        if (c == tint_) return;
+        tint_ = c;
+        Redraw::Mark();
+    }
     // Takes part in EventSystem hits.
     bool RaycastTarget() const { return raycastTarget_; }
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
@@ -38,7 +43,10 @@ public:
     virtual bool Raycast(Vector2 screen) const;
 
     // Rebuild on the next draw.
-    void SetVerticesDirty() { dirty_ = true; }
+    void SetVerticesDirty() {
+        dirty_ = true;
+        Redraw::Mark();
+    }
     // The mesh for a canvas of `scale` screen pixels per unit, rebuilt if stale.
     const UiMesh& GetMesh(float scale);
     // The texture the mesh samples; nullptr is the shared UI atlas (glyphs and plain colour).

@@ -11,8 +11,10 @@ const RectTransform* AsRect(const Transform* t) { return dynamic_cast<const Rect
 }  // namespace
 
 void RectTransform::SetAnchors(Vector2 min, Vector2 max) {
+    const Shape before = CurrentShape();
     anchorMin_ = min;
     anchorMax_ = max;
+    MarkIfChanged(before);
 }
 
 Vector2 RectTransform::ParentSize() const {
@@ -86,8 +88,10 @@ Vector2 RectTransform::AnchoredPosition() const {
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
     Sync();
+    const Shape before = CurrentShape();
     anchoredPosition_ = p;
     Sync();
+    MarkIfChanged(before);
 }
 
 Vector2 RectTransform::OffsetMin() const { return AnchoredPosition() - sizeDelta_ * pivot_; }
@@ -95,23 +99,28 @@ Vector2 RectTransform::OffsetMax() const { return AnchoredPosition() + sizeDelta
 
 void RectTransform::SetOffsetMin(Vector2 v) {
     const Vector2 offset = v - OffsetMin();
+    if (offset != Vector2(0, 0)) Redraw::Mark();
     sizeDelta_ -= offset;
     SetAnchoredPosition(AnchoredPosition() + offset * (Vector2(1, 1) - pivot_));
 }
 
 void RectTransform::SetOffsetMax(Vector2 v) {
     const Vector2 offset = v - OffsetMax();
+    if (offset != Vector2(0, 0)) Redraw::Mark();
     sizeDelta_ += offset;
     SetAnchoredPosition(AnchoredPosition() + offset * pivot_);
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     const int i = axis == RectAxis::Horizontal ? 0 : 1;
+    const Shape before = CurrentShape();
     sizeDelta_[i] = size - ParentSize()[i] * (anchorMax_[i] - anchorMin_[i]);
+    MarkIfChanged(before);
 }
 
 void RectTransform::Stretch(float left, float bottom, float right, float top) {
     Sync();
+    Redraw::Mark();  // set up once when built: no need to compare
     anchorMin_ = {0, 0};
     anchorMax_ = {1, 1};
     sizeDelta_ = {-(left + right), -(bottom + top)};
@@ -120,6 +129,7 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 
 void RectTransform::Place(Vector2 anchorAndPivot, Vector2 pos, Vector2 size) {
     Sync();
+    Redraw::Mark();
     anchorMin_ = anchorMax_ = pivot_ = anchorAndPivot;
     sizeDelta_ = size;
     SetAnchoredPosition(pos);

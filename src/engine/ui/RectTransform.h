@@ -22,18 +22,18 @@ public:
     RectTransform() = default;
 
     Vector2 AnchorMin() const { return anchorMin_; }
-    void SetAnchorMin(Vector2 a) { anchorMin_ = a; }
+    void SetAnchorMin(Vector2 a) { Change(anchorMin_, a); }
     Vector2 AnchorMax() const { return anchorMax_; }
-    void SetAnchorMax(Vector2 a) { anchorMax_ = a; }
+    void SetAnchorMax(Vector2 a) { Change(anchorMax_, a); }
     void SetAnchors(Vector2 min, Vector2 max);
     Vector2 Pivot() const { return pivot_; }
-    void SetPivot(Vector2 p) { pivot_ = p; }
+    void SetPivot(Vector2 p) { Change(pivot_, p); }
 
     // Pivot position relative to the anchor reference point, in parent units.
     Vector2 AnchoredPosition() const;
     void SetAnchoredPosition(Vector2 p);
     Vector2 SizeDelta() const { return sizeDelta_; }
-    void SetSizeDelta(Vector2 s) { sizeDelta_ = s; }
+    void SetSizeDelta(Vector2 s) { Change(sizeDelta_, s); }
     // Edges relative to the anchors: lower-left and upper-right offsets.
     Vector2 OffsetMin() const;
     Vector2 OffsetMax() const;
@@ -69,6 +69,15 @@ private:
     Vector2 ParentSize() const;
     Vector2 AnchorReference() const;
     void SyncChain() const;
+    // The rectangle's own fields, to tell whether a setter changed any.
+    struct Shape {
+        Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+        bool operator==(const Shape&) const = default;
+    };
+    Shape CurrentShape() const { return {anchorMin_, anchorMax_, pivot_, sizeDelta_, anchoredPosition_}; }
+    void MarkIfChanged(const Shape& before) const {
+        if (!(before == CurrentShape())) Redraw::Mark();
+    }
 
     Vector2 anchorMin_{0.5f, 0.5f};
     Vector2 anchorMax_{0.5f, 0.5f};

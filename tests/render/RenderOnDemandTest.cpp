@@ -1,0 +1,173 @@
+// Drawing on demand through the whole engine: an idle scene draws nothing,
+// any change brings the next frame back, and a screenshot taken while idle
+// still holds the current picture.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <GLES3/gl3.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "GlFixture.h"
+#include "engine/app/Engine.h"
+#include "engine/app/Screenshot.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
+#include "engine/core/Time.h"
+#include "engine/core/Tween.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiFactory.h"
+
+using namespace engine;
+
+namespace {
+
+class BorrowedPlatform : public Platform {
+public:
+    explicit BorrowedPlatform(Platform& p) : p_(p) {}
+    bool PumpEvents() override { return true; }
+    void Present() override { ++presented; }
+    int Width() const override { return p_.Width(); }
+    int Height() const override { return p_.Height(); }
+    bool HasGraphics() const override { return p_.HasGraphics(); }
+    float FrameSeconds() override { return 1.0f / 60.0f; }
+    bool IsHeadless() const override { return true; }
+    int presented = 0;
+
+private:
+    Platform& p_;
+};
+
+class RenderOnDemandTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Time::Reset();
+        auto platform = std::make_unique<BorrowedPlatform>(*rendertest::GlEnvironment::platform);
+        borrowed = platform.get();
+        eng = std::make_unique<Engine>(std::move(platform));
+        auto* camGo = GameObject::Create("Main Camera");
+        camGo->SetTag("MainCamera");
+        camGo->transform()->SetPosition({0, 0, -10});
+        cam = camGo->AddComponent<Camera>();
+        cam->orthographic = true;
+        cam->orthographicSize = 1;
+        cam->backgroundColor = Color(0, 0, 1, 1);
+        auto tex = std::make_shared<Texture2D>(1, 1);
+        tex->SetPixel(0, 0, Color::White());
+        auto* go = GameObject::Create("square");
+        go->transform()->SetLocalScale({0.5f, 0.5f, 1});
+        sprite = go->AddComponent<SpriteRenderer>(Sprite::Create(tex, {}, {0.5f, 0.5f}, 1.0f));
+        Tick(3);  // the first frames draw the new scene
+    }
+    void TearDown() override {
+        eng.reset();
+        World::Clear();
+        Tweens::KillAll(false);
+    }
+    // Frames drawn over `n` ticks.
+    uint64_t Tick(int n, const std::function<void()>& before = {}) {
+        const uint64_t start = FrameRenderer::FramesDrawn();
+        for (int i = 0; i < n; ++i) {
+            if (before) before();
+            eng->Tick(1.0f / 60.0f);
+        }
+        return FrameRenderer::FramesDrawn() - start;
+    }
+    std::unique_ptr<Engine> eng;
+    BorrowedPlatform* borrowed = nullptr;
+    Camera* cam = nullptr;
+    SpriteRenderer* sprite = nullptr;
+};
+
+TEST_F(RenderOnDemandTest, AnIdleSceneDrawsAndPresentsNoFrame) {
+    const int presented = borrowed->presented;
+    EXPECT_EQ(Tick(30), 0u);
+    EXPECT_EQ(borrowed->presented, presented);
+    // Setting a value to what it already is changes nothing either.
+    EXPECT_EQ(Tick(5, [&] { sprite->transform()->SetLocalScale({0.5f, 0.5f, 1}); }), 0u);
+}
+
+TEST_F(RenderOnDemandTest, EveryKindOfChangeDrawsTheNextFrameAtOnce) {
+    // Each change is made once; the next tick draws, the one after is idle again.
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"transform",
+         [&] {
+             sprite->transform()->SetPosition({0.1f, 0, 0});
+         }},
+        {"renderer field", [&] { sprite->color = Color(0, 1, 0, 1); }},
+        {"camera field", [&] { cam->backgroundColor = Color(0, 0, 0.5f, 1); }},
+        {"activation", [&] { sprite->gameObject()->SetActive(false); }},
+        {"touch",
+         [&] {
+             Input::Push({1, PointerAction::Down, {5, 5}});
+         }},  // then held still: idle
+        {"touch moves",
+         [&] {
+             Input::Push({1, PointerAction::Move, {9, 5}});
+         }},
+        {"touch ends",
+         [&] {
+             Input::Push({1, PointerAction::Up, {9, 5}});
+         }},
+        {"new object", [&] { GameObject::Create("empty"); }},
+        {"explicit mark", [] { Redraw::Mark(); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_EQ(Tick(1), 1u) << what;
+        EXPECT_EQ(Tick(3), 0u) << what;
+    }
+}
+
+TEST_F(RenderOnDemandTest, ATweenDrawsEveryFrameWhileItRunsThenStops) {
+    Tweens::Move(sprite->transform(), {0.5f, 0, 0}, 10.0f / 60.0f);
+    EXPECT_GE(Tick(10), 9u);
+    EXPECT_LE(Tick(10), 1u);  // at most the frame that lands it, then nothing
+    EXPECT_EQ(Tick(5), 0u);
+    // A canvas graphic's own change draws too.
+    Canvas* canvas = UiFactory::CreateCanvas("HUD");
+    Image* img = UiFactory::CreateImage(canvas->transform(), "box", "", {100, 100}, Color::White());
+    Tick(2);
+    img->SetColor(Color(1, 1, 0, 1));
+    EXPECT_EQ(Tick(1), 1u);
+    EXPECT_EQ(Tick(2), 0u);
+}
+
+TEST_F(RenderOnDemandTest, AScreenshotTakenWhileIdleIsTheCurrentPicture) {
+    sprite->color = Color(0, 1, 0, 1);  // drawn once, then the scene idles
+    Tick(1);
+    EXPECT_EQ(Tick(5), 0u);
+    // What the back buffer holds after a swap is undefined: make it plainly wrong.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    const auto& gl = *rendertest::GlEnvironment::platform;
+    const int w = gl.Width(), h = gl.Height();
+    const std::string path = (std::filesystem::temp_directory_path() / "render_on_demand_idle.png").string();
+    bool taken = false;
+    eng->AddPhaseHook(FramePhase::Render, [&](float) {
+        if (!taken) taken = Screenshot::CaptureFramebuffer(w, h, path);
+    });
+    const int presented = borrowed->presented;
+    Tick(1);
+    ASSERT_TRUE(taken);
+    EXPECT_EQ(borrowed->presented, presented + 1);  // what was drawn for it is shown too
+    int iw = 0, ih = 0, c = 0;
+    stbi_uc* px = stbi_load(path.c_str(), &iw, &ih, &c, 4);
+    ASSERT_NE(px, nullptr);
+    auto at = [&](int x, int y) {
+        const stbi_uc* p = px + (static_cast<size_t>(y) * iw + x) * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(at(w / 2, h / 2), (std::array<int, 3>{0, 255, 0}));  // the square, in its current colour
+    EXPECT_EQ(at(1, 1), (std::array<int, 3>{0, 0, 255}));          // the camera's background
+    stbi_image_free(px);
+}
+
+}  // namespace
