@@ -1,6 +1,7 @@
 // check_autoplay LINES --levels N [--good-percent P] [--min-good K] [--data-dir DIR]
 //
-// Checks the JSON lines of `spindle --autoplay N`: every level finished, the
+// Checks the JSON lines of `spindle --autoplay N`: every level finished after
+// being ordered at the home's order panel (an order it makes), the
 // accuracy reached P % (default 80) on at least K levels (default 2), the
 // coins moved exactly as the results screen's reward table says, and every
 // kept piece reads back through the collection shelf's reader (a mesh with
@@ -126,8 +127,14 @@ int main(int argc, char** argv) {
             lv.at("coins_before").get<int>() != lines[i - 1].at("coins_after").get<int>())
             problem("starts with " + std::to_string(lv.at("coins_before").get<int>()) +
                     " coins, the level before ended with " + std::to_string(lines[i - 1].at("coins_after").get<int>()));
-        for (const char* stage : {"turning", "grinding", "painting", "evaluating"})
+        for (const char* stage : {"order", "turning", "grinding", "painting", "evaluating"})
             if (lv.at("stage_frames").value(stage, 0) <= 0) problem(std::string("no frames in ") + stage);
+        // Every level is ordered at the home's order panel: normal orders pay
+        // 100, 150 or 200, the best order 400 to 500.
+        const int offer = lv.at("offer").get<int>();
+        const bool offerOk =
+            lv.value("vip", false) ? offer >= 400 && offer <= 500 : offer == 100 || offer == 150 || offer == 200;
+        if (!offerOk) problem("an order of " + std::to_string(offer) + " coins the order panel never makes");
         const int slot = lv.at("kept_slot").get<int>();
         if (action == "keep") {
             if (slot < 0)

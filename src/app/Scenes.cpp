@@ -19,6 +19,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "home/HomeScene.h"
+#include "home/Splash.h"
 #include "play/PlayScene.h"
 #include "shop/ShopGallery.h"
 #include "ui/EffectRotation.h"
@@ -30,37 +32,6 @@
 #include "ui/UiGallery.h"
 
 namespace spindle {
-
-namespace {
-// The start-up screen: the logo over the workshop wall, then the workshop.
-class StartUpScreen : public engine::Component {
-public:
-    void Start() override { StartRoutine(Forward()); }
-
-private:
-    engine::Routine Forward() {
-        co_await engine::Seconds(1.2f);
-        Utility::LoadScene(PlayScene::kSceneName);
-    }
-};
-
-void BuildStartUp() {
-    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("StartUp", 0);
-    engine::Transform* root = canvas->transform();
-    engine::Image* bg =
-        engine::UiFactory::CreateImage(root, "Wall", "", {1080, 1920}, engine::Color::Bytes(196, 140, 92));
-    engine::UiFactory::Rect(bg)->Stretch();
-    engine::Image* logo = engine::UiFactory::CreateImage(root, "Logo", "logo", {860, 420});
-    logo->SetType(engine::ImageType::Simple);
-    logo->SetPreserveAspect(true);
-    engine::UiFactory::Rect(logo)->SetAnchoredPosition({0, 240});
-    engine::Image* spinner = engine::UiFactory::CreateImage(root, "Spinner", "spinner", {128, 128});
-    spinner->SetType(engine::ImageType::Simple);
-    engine::UiFactory::Rect(spinner)->SetAnchoredPosition({0, -360});
-    spinner->gameObject()->AddComponent<EffectRotation>()->speed = -240;
-    canvas->gameObject()->AddComponent<StartUpScreen>();
-}
-}  // namespace
 
 void AddGameOptions(CLI::App& cli, AppOptions& opt) {
     cli.add_option("--ads", opt.ads, "Ad network stand-in: fill=0..1,latency=S,fail=1,inter=S,reward=S");
@@ -99,7 +70,8 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
         if (SharedUIManager* ui = SharedUIManager::Instance())
             if (engine::GameObject* overlay = ui->offlinePanelObj.Get()) overlay->SetActive(true);
     };
-    engine::SceneManager::Register("Splash", 0, [] { BuildStartUp(); });
+    engine::SceneManager::Register(Splash::kSceneName, 0, [] { Splash::Build(); });
+    engine::SceneManager::Register(HomeScene::kSceneName, HomeScene::kBuildIndex, [] { HomeScene::Build(); });
     // Not part of the game's flow: a showcase of the interface widgets.
     engine::SceneManager::Register(UiGallery::kSceneName, 100, [] { UiGallery::Build(); });
     engine::SceneManager::Register(ServicesGallery::kSceneName, ServicesGallery::kBuildIndex,
@@ -115,7 +87,7 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
                                    [pattern] { PlayScene::Build(pattern); });
 }
 
-std::string StartScene() { return "Splash"; }
+std::string StartScene() { return Splash::kSceneName; }
 
 int RunGame(engine::Engine& eng, const AppOptions& opt) {
     // Headless runs take a fixed step so they repeat exactly.

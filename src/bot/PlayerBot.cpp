@@ -16,6 +16,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "home/HomeUiController.h"
+#include "home/OfferPanel.h"
 #include "lathe/PatternController.h"
 #include "lathe/TurningController.h"
 #include "play/ColorPaintingState.h"
@@ -27,6 +29,7 @@
 #include "services/AdOverlay.h"
 #include "services/ConsentForm.h"
 #include "services/RatingPanel.h"
+#include "services/PermissionDialog.h"
 #include "services/ReviewDialog.h"
 
 namespace spindle::bot {
@@ -41,9 +44,16 @@ T* FindShown() {
     return nullptr;
 }
 
-// Offers of the order panel: three normal customers and one best order.
-constexpr int kNormalOffers[] = {100, 150, 200};
-constexpr int kVipOfferLow = 400, kVipOfferStep = 25, kVipOfferSteps = 5;
+// The close button of a screen over the game, leaving out the home's own
+// panels: the order panel and the panels of the home are the bot's errands.
+engine::Button* StrayOverlayClose() {
+    engine::Button* b = ScreenTargets::OverlayCloseButton();
+    HomeUiController* home = HomeUiController::Instance();
+    if (!b || !home) return b;
+    engine::Transform* root = b->transform();
+    while (root->Parent()) root = root->Parent();
+    return root->gameObject() == home->gameObject() ? nullptr : b;
+}
 
 }  // namespace
 
@@ -84,7 +94,11 @@ std::string PlayerBot::StageName() const {
         if (dynamic_cast<EvaluatingState*>(s)) return "evaluating";
         return "loading";
     }
-    return engine::SceneManager::GetActiveScene().name == "Home" ? "home" : "order";
+    const std::string& scene = engine::SceneManager::GetActiveScene().name;
+    if (scene != "Home") return scene == "Splash" ? "startup" : "loading";
+    if (HomeUiController* home = HomeUiController::Instance())
+        if (home->offerPanel && home->offerPanel->gameObject()->ActiveInHierarchy()) return "order";
+    return "home";
 }
 
 void PlayerBot::Update() {
@@ -157,7 +171,7 @@ bool PlayerBot::OverlayUp() const {
         if (panel) return true;
     // The colour picker is a dialog the bot is working in, not one to dismiss.
     if (pickingColour_) return false;
-    return ScreenTargets::OverlayCloseButton() != nullptr;
+    return StrayOverlayClose() != nullptr;
 }
 
 engine::Button* PlayerBot::OverlayButton() {
@@ -168,13 +182,14 @@ engine::Button* PlayerBot::OverlayButton() {
     if (RatingPanel* rating = FindShown<RatingPanel>())
         return (level_ && level_->level % 2 == 1 ? rating->submitBtn : rating->notNowBtn).Get();
     if (FullCollectionPanel* full = FindShown<FullCollectionPanel>()) return full->okBtn.Get();
-    return ScreenTargets::OverlayCloseButton();
+    return StrayOverlayClose();
 }
 
 engine::Button* PlayerBot::ServiceDialogButton() const {
     // The phone's own dialogs: consent given, the store's review left with "Not now".
     if (ConsentForm* form = ConsentForm::Instance(); form && form->Showing()) return form->ConsentButton();
     if (ReviewDialog* review = ReviewDialog::Instance(); review && review->Showing()) return review->NotNowButton();
+    if (PermissionDialog* ask = PermissionDialog::Instance(); ask && ask->Showing()) return ask->DenyButton();
     return nullptr;
 }
 
@@ -298,41 +313,6 @@ engine::Routine PlayerBot::PlayLevel(int index) {
     level_->coinsAfter = PrefManager::Coin();
     Report(*level_);
     level_.reset();
-}
-
-engine::Routine PlayerBot::EnterLevel(int index) {
-    // No home screen to order from: pick an order the way its offer panel
-    // does, from the patterns not completed yet, and go to the lathe.
-    PatternController* patterns = PatternController::Instance();
-    if (!patterns) patterns = engine::GameObject::Create("PatternController")->AddComponent<PatternController>();
-    const bool vip = index % 5 == 4;
-    PatternShape* pattern = nullptr;
-    int offer = 0, customer = 0;
-    if (vip) {
-        pattern = patterns->GetRandomVipPattern();
-        offer = kVipOfferLow + kVipOfferStep * std::uniform_int_distribution<int>(0, kVipOfferSteps - 1)(rng_);
-        customer = 3;
-    } else {
-        const std::vector<PatternShape*> offers = patterns->GetRandomNormalPatterns(3);
-        customer = index % 3;
-        pattern = offers[static_cast<size_t>(customer)];
-        offer = kNormalOffers[customer];
-    }
-    patterns->SetCurPatternShape(pattern);
-    Utility::CurRewardCoin = offer;
-    Utility::IS_USING_NORMAL_PATTERN = !vip;
-    Utility::CUR_NPC_OFFER_INDEX = customer;
-    level_->patternId = pattern ? pattern->id : 0;
-    level_->vip = vip;
-    level_->offer = offer;
-    const int loads = sceneLoads_;
-    Utility::LoadScene("PlayScene", true, 1.0f);
-    co_await WaitUntil(
-        [this, loads] {
-            GameManager* gm = Game();
-            return sceneLoads_ > loads && gm && gm->CurrentAs<TurningState>();
-        },
-        -1, nullptr);
 }
 
 engine::Routine PlayerBot::LeaveLevel() {

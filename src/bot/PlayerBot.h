@@ -42,6 +42,7 @@ struct BotOptions {
     std::string screenshotDir;  // empty: no screenshots
     int frameBudget = 20000;    // frames one level may take
     uint64_t seed = 1;
+    int firstAction = 0;  // where in the results order the first level starts
 };
 
 // How a level ends at the results, in turn: the level number picks one.
@@ -74,10 +75,28 @@ public:
     void Update() override;
     void OnDestroy() override;
 
+    // Gestures, for the home errands too. Tap waits until the target can be
+    // tapped, then presses and lifts over it; false when it never could
+    // within `patience` frames.
+    engine::Routine Tap(engine::Ref<engine::GameObject> target, int patience, bool* tapped);
+    engine::Routine TapSelectable(engine::Ref<engine::Selectable> target, int patience, bool* tapped);
+    // Taps `target` until `pred` holds: a tap that asks for a rewarded advert
+    // does nothing while none is ready, so it is tried again after a pause.
+    engine::Routine TapUntil(engine::Ref<engine::GameObject> target, std::function<bool()> pred, int tries, bool* met);
+    // Waits `frames` frames, dealing with any full-screen advert meanwhile.
+    engine::Routine Wait(int frames);
+    // Waits until `pred` holds (checked each frame after adverts are dealt with).
+    engine::Routine WaitUntil(std::function<bool()> pred, int patience, bool* met);
+    // Asks for a screenshot of this frame, named after the level and `stage`.
+    void Screenshot(const std::string& stage);
+
 private:
     // The script, level by level.
     engine::Routine Script();
     engine::Routine PlayLevel(int index);
+    // Home: waits out the return sequence, runs the errands, presses Play.
+    engine::Routine AtHome(int index);
+    // The order panel: reads the order, accepts it, waits for the lathe.
     engine::Routine EnterLevel(int index);
     engine::Routine Turning(int index);
     engine::Routine Carve(std::vector<CarveLeg> legs);
@@ -98,21 +117,10 @@ private:
     engine::Routine LeaveLevel();
     engine::Routine FinishRun();
 
-    // Gestures. Tap waits until the target can be tapped, then presses and
-    // lifts over it; false when it never could within `patience` frames.
-    engine::Routine Tap(engine::Ref<engine::GameObject> target, int patience, bool* tapped);
-    engine::Routine TapSelectable(engine::Ref<engine::Selectable> target, int patience, bool* tapped);
     // Presses at `from`, slides to `to` over `frames` frames and lifts there.
     engine::Routine Drag(engine::Vector2 from, engine::Vector2 to, int frames);
     // Waits until `locate` gives a point (up to `patience` frames), then taps it.
     engine::Routine TapWhenReady(std::function<std::optional<engine::Vector2>()> locate, int patience, bool* tapped);
-    // Taps `target` until `pred` holds: a tap that asks for a rewarded advert
-    // does nothing while none is ready, so it is tried again after a pause.
-    engine::Routine TapUntil(engine::Ref<engine::GameObject> target, std::function<bool()> pred, int tries, bool* met);
-    // Waits `frames` frames, dealing with any full-screen advert meanwhile.
-    engine::Routine Wait(int frames);
-    // Waits until `pred` holds (checked each frame after adverts are dealt with).
-    engine::Routine WaitUntil(std::function<bool()> pred, int patience, bool* met);
     // A screen over the game that wants a tap before play goes on: an
     // advert (its close button once the countdown is over), the rating
     // prompt, the full-shelves notice.
@@ -126,7 +134,6 @@ private:
     std::string StageName() const;
     GameManager* Game() const;
     TurningController* Workpiece() const;
-    void Screenshot(const std::string& stage);
     void Fail(const std::string& stage);
     // Keeps the last frame's times for the level's report.
     void RecordFrameTimes(const engine::Engine& eng);

@@ -45,6 +45,10 @@ public:
     static constexpr int MAX_CHISEL_INDEX = 9;
     static constexpr const char* DATE_FORMAT = "yyyy-MM-dd HH:mm:ss";
     static constexpr const char* DEFAULT_USERNAME = "You";
+    // The decoration bundles' ids, stored as the bundle in use.
+    static constexpr const char* COMBO_1_ID = "combo_workshop_classic";
+    static constexpr const char* COMBO_2_ID = "combo_workshop_orient";
+    static constexpr const char* COMBO_3_ID = "combo_workshop_dragon";
 
     // Overwritten by remote configuration when it arrives.
     static inline int REPAIR_LIVE_TIME = 20;         // seconds the in-level repair offer stays up

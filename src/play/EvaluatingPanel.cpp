@@ -534,12 +534,7 @@ bool EvaluatingPanel::ShowRatingPanel() {
 void EvaluatingPanel::LoadHomeScene() {
     Utility::START_TIME_LOADING_EVENT_STEP_5 = engine::Time::RealtimeSinceStartup();
     if (auto* ads = AdsManager::Instance()) ads->RequestCollapsibleBannerAd();
-    if (engine::SceneManager::Has("Home")) {
-        Utility::LoadScene("Home", true, 1);
-    } else if (auto* gm = GameManager::Instance()) {
-        // No home scene in this build yet: the next level starts here.
-        gm->CreateOrChangeToNextState();
-    }
+    Utility::LoadScene("Home", true, 1);
 }
 
 // Events.

@@ -4,6 +4,7 @@
 #include "bot/BotFixture.h"
 #include "bot/PlayerBot.h"
 #include "engine/core/SceneManager.h"
+#include "home/HomeScene.h"
 
 namespace spindle::bot::test {
 namespace {
@@ -23,20 +24,24 @@ protected:
 };
 
 TEST_F(PlayerBotTest, ALevelThatNeverStartsOverrunsItsBudget) {
-    // A play scene with nothing in it: no stage ever begins.
+    // The order is taken at home, then a play scene with nothing in it: no stage ever begins.
+    engine::SceneManager::Register(HomeScene::kSceneName, HomeScene::kBuildIndex, [] { HomeScene::Build(); });
     engine::SceneManager::Register("PlayScene", 2, [] { engine::GameObject::Create("Empty"); });
-    PlayerBot* bot = MakeBot(2, 40);
-    RunUntilDone(bot, 300);
+    engine::SceneManager::LoadScene(HomeScene::kSceneName);
+    engine::SceneManager::ProcessPendingLoad();
+    PlayerBot* bot = MakeBot(2, 400);
+    RunUntilDone(bot, 900);
     ASSERT_TRUE(bot->Done());
     EXPECT_EQ(bot->ExitCode(), PlayerBot::EXIT_LEVEL_UNFINISHED);
     EXPECT_TRUE(eng->QuitRequested());
     ASSERT_EQ(bot->Reports().size(), 1u) << "the run stops at the first unfinished level";
     const LevelReport& r = bot->Reports()[0];
     EXPECT_FALSE(r.finished);
-    EXPECT_EQ(r.stuckIn, "order");
+    EXPECT_EQ(r.stuckIn, "loading");
     EXPECT_EQ(r.level, 1);
-    EXPECT_GT(r.patternId, 0) << "an order was taken before the scene";
-    EXPECT_EQ(r.frames, 41);
+    EXPECT_GT(r.patternId, 0) << "an order was taken at the order panel";
+    EXPECT_EQ(r.offer, 100);
+    EXPECT_EQ(r.frames, 401);
 }
 
 TEST_F(PlayerBotTest, WithoutAPlaySceneTheRunEndsAtOnce) {
