@@ -17,11 +17,6 @@
 namespace spindle {
 
 namespace {
-int AddCoins(int balance, long long amount) {
-    const long long sum = balance + amount;
-    return sum > INT_MAX ? INT_MAX : static_cast<int>(sum);
-}
-
 std::function<void()> FindAction(MissionSpec::Go go) {
     // Looked up when pressed: the home screen installs them after the lists exist.
     switch (go) {
@@ -99,7 +94,7 @@ int MissionManager::Claim(Mission& mission) {
     // The coins and the claim reach the disk together or not at all. A
     // commit that is only held in memory still counts: it is retried.
     PrefManager::Transaction tx;
-    PrefManager::SetCoin(AddCoins(PrefManager::Coin(), mission.RewardCoin()));
+    PrefManager::SetCoin(PrefManager::AddCoins(PrefManager::Coin(), mission.RewardCoin()));
     mission.SetIsRewardReceived(true);
     tx.Commit();
     return mission.RewardCoin();
@@ -117,7 +112,7 @@ int MissionManager::ClaimAll(MissionType type, std::vector<int>* claimed) {
         total += m.RewardCoin();
         if (claimed) claimed->push_back(static_cast<int>(i));
     }
-    if (total > 0) PrefManager::SetCoin(AddCoins(PrefManager::Coin(), total));
+    if (total > 0) PrefManager::SetCoin(PrefManager::AddCoins(PrefManager::Coin(), total));
     tx.Commit();
     return total > INT_MAX ? INT_MAX : static_cast<int>(total);
 }
