@@ -11,6 +11,7 @@
 #include "services/Services.h"
 #include "services/ServicesGallery.h"
 #include "data/DateTime.h"
+#include "home/MissionsAtHome.h"
 #include "shop/LeaderboardManager.h"
 #include "shop/MissionGallery.h"
 #include "shop/MissionManager.h"
@@ -84,6 +85,7 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
                                    [] { ProgressionGallery::BuildCollection(); });
     engine::SceneManager::Register(ShopGallery::kSceneName, 112, [] { ShopGallery::Build(); });
     MissionGallery::Register();
+    MissionsAtHome::Install();
     PanelGallery::AddToUiGallery();
     GalleryStage::AddToUiGallery();
     const int pattern = opt.pattern;
