@@ -7,6 +7,7 @@
 #include "bot/HomeErrands.h"
 #include "bot/PlayerBot.h"
 #include "bot/ScreenTargets.h"
+#include "data/CoinManger.h"
 #include "data/PrefManager.h"
 #include "data/Utility.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +34,9 @@ std::vector<std::pair<std::string, HomeErrands::Errand>>& Errands() {
 
 // Times Next is pressed before accepting, by level: none, once, and round to
 // the best order (the fourth), which pays through a rewarded advert.
+// Frames into the customer's reaction, and into the tip's flight, of their pictures.
+constexpr int kShotAfterFrames = 14;
+
 int NextsFor(int index) {
     static constexpr int kNexts[] = {0, 1, OfferPanel::BEST_OFFER_INDEX};
     return kNexts[static_cast<size_t>(index) % 3];
@@ -74,11 +78,19 @@ const std::vector<std::pair<std::string, HomeErrands::Errand>>& HomeErrands::All
 engine::Routine PlayerBot::AtHome(int index) {
     // Home is up and its return sequence (reaction, tip) has played out, or
     // it went straight on to the next order.
-    std::function<bool()> settled = [] {
+    int reactionFrames = 0, flyingFrames = 0;
+    std::function<bool()> settled = [this, &reactionFrames, &flyingFrames] {
         HomeUiController* home = HomeUiController::Instance();
         if (!home || engine::SceneManager::GetActiveScene().name != "Home") return false;
         if (SharedUIManager* shared = SharedUIManager::Instance())
             if (LoadingPanel* curtain = shared->loadingPanel.Get(); curtain && curtain->Showing()) return false;
+        // Pictures of the return sequence: the customer's reaction, the tip on its way.
+        if (home->SequenceRunning() && home->NpcContainerObj() && home->NpcContainerObj()->ActiveSelf()) {
+            CoinManger* tips = home->tipCoinManager.Get();
+            const bool flying = tips && tips->PooledCoinCount() < static_cast<size_t>(tips->maxCoin);
+            if (++(flying ? flyingFrames : reactionFrames) == kShotAfterFrames)
+                Screenshot(flying ? "return_tip" : "return_reaction");
+        }
         return !home->SequenceRunning() || ShownOffer();
     };
     co_await WaitUntil(settled, -1, nullptr);

@@ -97,6 +97,7 @@ engine::Routine HomeUiController::RankUp() {
 
 engine::Routine HomeUiController::CustomerReaction() {
     SetActive(bottomNavObj, false);
+    SetNativeAdVisible(false);
     const size_t index = static_cast<size_t>(Utility::CUR_NPC_OFFER_INDEX);
     engine::SkeletonAnimation* npc = index < npcOfferList.size() ? npcOfferList[index].Get() : nullptr;
     if (npcContainerObj) npcContainerObj->SetActive(true);
@@ -107,6 +108,7 @@ engine::Routine HomeUiController::CustomerReaction() {
     co_await Tip();
     if (!npc) {
         SetActive(bottomNavObj, true);
+        SetNativeAdVisible(true);
         ShowTutorials();
         SetActive(npcContainerObj, false);
         co_return;
@@ -118,6 +120,7 @@ engine::Routine HomeUiController::CustomerReaction() {
     std::function<bool()> gone = [left] { return *left; };
     co_await engine::Until(gone);
     SetActive(bottomNavObj, true);
+    SetNativeAdVisible(true);
     ShowTutorials();
     SetActive(npcContainerObj, false);
     t->SetLocalPosition(home);

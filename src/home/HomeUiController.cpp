@@ -161,6 +161,12 @@ void HomeUiController::SetHomeChromeVisible(bool visible) {
     SetActive(bottomNavObj, visible);
     SetActive(tipContainerObj, visible);
     if (settingBtn) settingBtn->gameObject()->SetActive(visible);
+    SetNativeAdVisible(visible);
+}
+
+void HomeUiController::SetNativeAdVisible(bool visible) {
+    // Never over a customer at the counter.
+    SetActive(nativeAdObj, visible && DataManager::HasTutorialsDone());
 }
 
 void HomeUiController::ShowOffer() {

@@ -149,6 +149,7 @@ private:
     void ReportRankAchievements();
     void LogLoadTime();
     void SetHomeChromeVisible(bool visible);
+    void SetNativeAdVisible(bool visible);
     void CheckTipTap();
     engine::Routine StartSequence();
     engine::Routine RequestNotificationPermission();
