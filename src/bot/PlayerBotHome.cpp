@@ -36,6 +36,7 @@ std::vector<std::pair<std::string, HomeErrands::Errand>>& Errands() {
 // the best order (the fourth), which pays through a rewarded advert.
 // Frames into the customer's reaction, and into the tip's flight, of their pictures.
 constexpr int kShotAfterFrames = 14;
+constexpr int kComeInFrames = 24;
 
 int NextsFor(int index) {
     static constexpr int kNexts[] = {0, 1, OfferPanel::BEST_OFFER_INDEX};
@@ -120,6 +121,8 @@ engine::Routine PlayerBot::EnterLevel(int index) {
         std::function<bool()> ready = [ref, best] { return ref && OfferReady(ref.Get(), best); };
         co_await WaitUntil(ready, 600, nullptr);
     }
+    // The customer and the card come in over 0.3 s: read the order once they stand.
+    co_await Wait(kComeInFrames);
     OfferPanel* p = ShownOffer();
     if (!p) co_return;
     const bool vip = p->curOfferIndex == OfferPanel::BEST_OFFER_INDEX;
