@@ -2,7 +2,8 @@
 # AddressSanitizer + UndefinedBehaviorSanitizer (and LeakSanitizer): builds
 # with clang into build-san (ASAN_BUILD_DIR), the same build the mesh reader
 # fuzzer then runs from, and runs the whole test suite and two bot levels
-# (SANITIZE_LEVELS). Any report fails the run.
+# (SANITIZE_LEVELS); then a ThreadSanitizer build (TSAN_BUILD_DIR) runs the
+# services tests. Any report fails the run.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${ASAN_BUILD_DIR:-build-san}
@@ -19,3 +20,13 @@ bash scripts/with-sanitizers.sh "$BUILD_DIR"/spindle --headless --autoplay "$lev
   --data-dir "$data" > "$data/levels.jsonl"
 "$BUILD_DIR"/check_autoplay "$data/levels.jsonl" --levels "$levels" --min-good 0 --data-dir "$data"
 echo "sanitize: tests and $levels bot levels clean"
+
+# ThreadSanitizer: the services talk to the advertising network's thread and
+# the other stand-ins' workers; their test program runs with no data race.
+TSAN_BUILD_DIR=${TSAN_BUILD_DIR:-build-tsan}
+CC=clang CXX=clang++ cmake -S . -B "$TSAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPINDLE_TSAN=ON \
+  -DSPINDLE_BUILD_TESTS=ON -DSPINDLE_BUILD_BENCH=OFF >/dev/null
+cmake --build "$TSAN_BUILD_DIR" -j "$JOBS" --target services_tests
+TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1${TSAN_OPTIONS:+:$TSAN_OPTIONS}" SPINDLE_TEST=1 \
+  "$TSAN_BUILD_DIR"/services_tests --gtest_brief=1
+echo "sanitize: services tests clean under ThreadSanitizer"

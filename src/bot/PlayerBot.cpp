@@ -29,6 +29,7 @@
 #include "services/AdOverlay.h"
 #include "services/ConsentForm.h"
 #include "services/RatingPanel.h"
+#include "services/PermissionDialog.h"
 #include "services/ReviewDialog.h"
 
 namespace spindle::bot {
@@ -188,6 +189,7 @@ engine::Button* PlayerBot::ServiceDialogButton() const {
     // The phone's own dialogs: consent given, the store's review left with "Not now".
     if (ConsentForm* form = ConsentForm::Instance(); form && form->Showing()) return form->ConsentButton();
     if (ReviewDialog* review = ReviewDialog::Instance(); review && review->Showing()) return review->NotNowButton();
+    if (PermissionDialog* ask = PermissionDialog::Instance(); ask && ask->Showing()) return ask->DenyButton();
     return nullptr;
 }
 

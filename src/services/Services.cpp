@@ -12,6 +12,8 @@
 #include "services/InAppRating.h"
 #include "services/RatingPanel.h"
 #include "services/ReviewDialog.h"
+#include "services/PermissionDialog.h"
+#include "platform/device/Permissions.h"
 #include "platform/review/ReviewService.h"
 #include "platform/device/WebAddress.h"
 #include "services/ConsentForm.h"
@@ -41,6 +43,9 @@ void Services::Configure(const ServiceOptions& o) {
     auto& review = platform::ReviewService::Get();
     review.SetDeliverer([](std::function<void()> fn) { EventExecutor::ExecuteInUpdate(std::move(fn)); });
     review.Configure(platform::ReviewService::ParseSettings(o.review));
+    auto& permissions = platform::Permissions::Get();
+    permissions.SetDeliverer([](std::function<void()> fn) { EventExecutor::ExecuteInUpdate(std::move(fn)); });
+    permissions.Configure(o.dataDir);
     auto& consent = platform::ConsentService::Get();
     consent.SetDeliverer([](std::function<void()> fn) { EventExecutor::ExecuteInUpdate(std::move(fn)); });
     consent.Configure(o.dataDir, platform::ConsentService::SettingsForRegion(o.consentRegion));
@@ -77,6 +82,7 @@ void Services::EnsureCreated() {
     }
     if (!InAppRating::Instance()) engine::GameObject::Create("InAppRating")->AddComponent<InAppRating>();
     ReviewDialog::EnsureCreated();
+    PermissionDialog::EnsureCreated();
     InstallSceneChangeHooks();
     AdOverlay::EnsureCreated();
     AdBannerLayer::EnsureCreated();

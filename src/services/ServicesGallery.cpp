@@ -4,6 +4,7 @@
 
 #include "data/DataManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Redraw.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -15,6 +16,7 @@
 #include "services/ConsentForm.h"
 #include "services/NativeAdUi.h"
 #include "services/RatingPanel.h"
+#include "services/PermissionDialog.h"
 #include "services/ReviewDialog.h"
 #include "ui/PanelKit.h"
 #include "ui/SettingPanel.h"
@@ -40,6 +42,7 @@ enum Page {
     kPrivacyForm,
     kRatingPanel,
     kReviewDialog,
+    kNotificationPermission,
     kPageCount
 };
 const char* const kNames[kPageCount] = {"Banner at the bottom",
@@ -54,7 +57,8 @@ const char* const kNames[kPageCount] = {"Banner at the bottom",
                                         "Consent form",
                                         "Privacy options from the settings",
                                         "Rating prompt",
-                                        "Store review dialog"};
+                                        "Store review dialog",
+                                        "Notification permission"};
 AdsManager* Ads() { return AdsManager::Instance(); }
 // Each showing page is a first advert of the run.
 void ResetAdClocks() {
@@ -85,6 +89,8 @@ void ServicesGallery::Build() {
 
 void ServicesGallery::Start() {
     AdsManager::ignoreTutorialsGate = true;
+    // A showcase: every frame drawn, so its frames keep pace with the services' answers.
+    engine::Redraw::SetAlways(true);
     StartRoutine(Pages(), "Pages");
 }
 
@@ -114,6 +120,7 @@ void ServicesGallery::ClearPage() {
     if (AdOverlay* overlay = AdOverlay::Instance(); overlay && overlay->Showing()) overlay->Close();
     if (ConsentForm* form = ConsentForm::Instance(); form && form->Showing()) form->Answer(false);
     if (ReviewDialog* review = ReviewDialog::Instance(); review && review->Showing()) review->Close(false);
+    if (PermissionDialog* ask = PermissionDialog::Instance(); ask && ask->Showing()) ask->Answer(false);
     if (SharedUIManager::Instance()) {
         if (SettingPanel* s = SharedUIManager::SettingPanel(); s && s->Showing()) s->Hide(false);
         if (RatingPanel* r = SharedUIManager::RatingPanel(); r && r->Showing()) r->Hide(false);
@@ -208,6 +215,9 @@ engine::Routine ServicesGallery::ShowPage(int page) {
             break;
         case kRatingPanel: SharedUIManager::RatingPanel()->Show(false); break;
         case kReviewDialog: ReviewDialog::Instance()->PresentReviewDialog([](int) {}); break;
+        case kNotificationPermission:
+            PermissionDialog::Instance()->PresentPermission(platform::Permissions::POST_NOTIFICATIONS, [](bool) {});
+            break;
         default: break;
     }
 }
