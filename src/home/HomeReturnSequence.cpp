@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
 #include "home/HomeUiController.h"
-#include "platform/device/Device.h"
+#include "platform/device/Permissions.h"
 #include "platform/games/GamesService.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
@@ -32,7 +32,9 @@ void HomeUiController::Start() { StartRoutine(StartSequence(), "HomeStart"); }
 
 engine::Routine HomeUiController::RequestNotificationPermission() {
     co_await engine::NextFrame();
-    if (!Device::HasPermission(NOTIFICATION_PERMISSION)) Device::RequestPermission(NOTIFICATION_PERMISSION);
+    auto& permissions = platform::Permissions::Get();
+    if (!permissions.HasUserAuthorizedPermission(NOTIFICATION_PERMISSION))
+        permissions.RequestUserPermission(NOTIFICATION_PERMISSION, [](bool) {});
 }
 
 engine::Routine HomeUiController::StartSequence() {

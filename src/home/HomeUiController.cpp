@@ -22,7 +22,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/OfferPanel.h"
-#include "platform/device/Device.h"
 #include "platform/games/GamesService.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"

@@ -41,7 +41,7 @@ class HomeUiController : public engine::Component {
 public:
     static constexpr const char* TAG_TIP = "Tip";
     static constexpr int HILTS_COUNT = 6;
-    static constexpr const char* NOTIFICATION_PERMISSION = "android.permission.POST_NOTIFICATIONS";
+    static constexpr const char* NOTIFICATION_PERMISSION = "android.permission.POST_NOTIFICATIONS";  // asked once
 
     static HomeUiController* Instance() { return instance_; }
 
