@@ -149,16 +149,23 @@ vec3 Wood(vec3 p, float rel, float endness) {
     vec3 base = mix(earlywood * vec3(0.88, 0.80, 0.74), earlywood, smoothstep(0.15, 0.6, rel));
     vec3 col = mix(base, latewood, late * 0.6);
 
-    // Side grain: fibres along the axis, in long streaks and fine lines.
-    float streak = Fbm(vec3(p.x * 0.5, p.y * 14.0, p.z * 14.0)) - 0.5;
-    float fine = Noise(vec3(p.x * 1.5, p.y * 80.0, p.z * 80.0)) - 0.5;
-    float side = 1.0 + streak * 0.16 + fine * 0.16;
+    // Side grain: fibres along the axis, in long streaks and fine lines. Each
+    // grain is worked out only where it shows (most of the surface shows one).
+    float side = 1.0;
+    if (endness < 1.0) {
+        float streak = Fbm(vec3(p.x * 0.5, p.y * 14.0, p.z * 14.0)) - 0.5;
+        float fine = Noise(vec3(p.x * 1.5, p.y * 80.0, p.z * 80.0)) - 0.5;
+        side = 1.0 + streak * 0.16 + fine * 0.16;
+    }
 
     // End grain: pores, radial rays and a darker, more absorbent surface.
-    vec2 dir = normalize(p.yz + vec2(1e-5));
-    float pores = smoothstep(0.74, 0.92, Noise(p * 120.0 + 7.0));
-    float rays = smoothstep(0.78, 0.95, Noise(vec3(dir * 34.0, rel * 1.2 + p.x * 0.2)));
-    float endg = 0.82 * (1.0 - pores * 0.18) * (1.0 + rays * 0.1);
+    float endg = 1.0;
+    if (endness > 0.0) {
+        vec2 dir = normalize(p.yz + vec2(1e-5));
+        float pores = smoothstep(0.74, 0.92, Noise(p * 120.0 + 7.0));
+        float rays = smoothstep(0.78, 0.95, Noise(vec3(dir * 34.0, rel * 1.2 + p.x * 0.2)));
+        endg = 0.82 * (1.0 - pores * 0.18) * (1.0 + rays * 0.1);
+    }
 
     col *= mix(side, endg, endness);
     // Broad variation along the blank.

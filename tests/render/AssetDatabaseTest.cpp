@@ -71,6 +71,34 @@ TEST_F(AssetDatabaseTest, LoadsByNameCachedAndShared) {
     EXPECT_EQ(AssetDatabase::AudioClipPath("click"), (root / "audio/click.wav").string());
 }
 
+TEST_F(AssetDatabaseTest, ArtDropsItsPixelsOnceUploadedAndAFinishedSceneDropsItsArt) {
+    auto tex = AssetDatabase::LoadTexture("ui/panel");
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->CpuBytes(), 4u * 2 * 4);
+    ASSERT_NE(tex->NativeHandle(), 0u);
+    EXPECT_EQ(tex->CpuBytes(), 0u);  // on the device: the decoded copy is gone
+    // Asked for again, the pixels come back from the file as they were, edges bled.
+    EXPECT_EQ(tex->GetPixel(0, 0), Color::Bytes(250, 200, 10, 255));
+    EXPECT_EQ(tex->GetPixel(2, 0), Color::Bytes(250, 200, 10, 0));
+    // A texture of its own (not from a file) keeps its pixels.
+    Texture2D own(2, 2);
+    own.SetPixel(1, 1, Color::White());
+    ASSERT_NE(own.NativeHandle(), 0u);
+    EXPECT_EQ(own.GetPixel(1, 1), Color::White());
+    EXPECT_EQ(own.CpuBytes(), 2u * 2 * 4);
+
+    // Held art stays cached; art nothing holds goes (the next load reads it again).
+    auto held = AssetDatabase::LoadSprite("ui/panel");
+    tex.reset();
+    AssetDatabase::ReleaseUnused();
+    EXPECT_EQ(AssetDatabase::LoadSprite("ui/panel"), held);
+    EXPECT_EQ(AssetDatabase::LoadTexture("ui/panel").get(), held->GetTexture().get());
+    held.reset();
+    const int live = Texture::LiveCount();
+    AssetDatabase::ReleaseUnused();
+    EXPECT_EQ(Texture::LiveCount(), live - 1);
+}
+
 TEST_F(AssetDatabaseTest, MissingMalformedAndEscapingNamesGiveNothing) {
     EXPECT_EQ(AssetDatabase::LoadTexture("nothing"), nullptr);
     EXPECT_EQ(AssetDatabase::LoadSprite("nothing"), nullptr);

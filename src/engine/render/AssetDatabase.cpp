@@ -112,6 +112,8 @@ std::shared_ptr<Texture2D> AssetDatabase::LoadTexture(const std::string& name) {
         tex->SetWrapMode(TextureWrapMode::Clamp);
         tex->SetFilterMode(FilterMode::Trilinear);
         tex->BleedTransparentEdges();
+        // Shipped art never changes: once on the device its decoded pixels go.
+        tex->ReleaseCpuCopyAfterUpload(PathOf(rel), 4);
     }
     cache[rel] = tex;
     return tex;
@@ -154,6 +156,13 @@ std::string AssetDatabase::AudioClipPath(const std::string& name) {
     for (const char* ext : {".ogg", ".wav"})
         if (Exists(rel + ext)) return PathOf(rel + ext);
     return {};
+}
+
+void AssetDatabase::ReleaseUnused() {
+    auto& c = TheCache();
+    // Sprites first: a sprite nobody holds may be the last holder of its texture.
+    std::erase_if(c.sprites, [](const auto& e) { return e.second.use_count() <= 1; });
+    std::erase_if(c.textures, [](const auto& e) { return e.second.use_count() <= 1; });
 }
 
 void AssetDatabase::ClearCache() {

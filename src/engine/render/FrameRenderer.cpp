@@ -98,6 +98,16 @@ uint64_t Signature(int width, int height) {
     return h;
 }
 
+// The first camera to draw clears colour and depth over the whole screen.
+bool CoversScreen(const std::vector<Camera*>& cams, int width, int height) {
+    for (const Camera* c : cams) {
+        if (c->targetTexture) continue;  // draws elsewhere, clears nothing on screen
+        return c->clearFlags == CameraClearFlags::SolidColor &&
+               c->PixelRectOnTarget() == PixelRect{0, 0, width, height};
+    }
+    return false;
+}
+
 // Draws the whole frame now.
 void Draw(int width, int height) {
     Graphics::ResetStats();
@@ -105,10 +115,11 @@ void Draw(int width, int height) {
     Redraw::BeginDrawing();
     Graphics::SetRenderTarget(nullptr);
     Graphics::SetScissor(nullptr);
-    Graphics::Clear(true, true, Color::Black());
     // Cameras may be enabled or disabled by a renderer: draw from a snapshot.
     std::vector<Camera*> cams = Camera::AllCameras();
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    // One clear a frame: the first camera's clears the whole screen when it covers it.
+    if (!CoversScreen(cams, width, height)) Graphics::Clear(true, true, Color::Black());
     for (Camera* c : cams)
         if (std::find(Camera::AllCameras().begin(), Camera::AllCameras().end(), c) != Camera::AllCameras().end())
             FrameRenderer::RenderCamera(*c);

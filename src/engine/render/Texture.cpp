@@ -75,6 +75,8 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& pngBytes) {
     width_ = img->width;
     height_ = img->height;
     image_ = std::move(*img);
+    reloadPath_.clear();  // new pixels of its own: kept
+    cpuReleased_ = false;
     cpuCurrent_ = true;
     MarkDirty(0, 0, width_, height_);
     return true;
@@ -86,6 +88,8 @@ void Texture2D::Reinitialize(int width, int height) {
     image_.width = width_;
     image_.height = height_;
     image_.rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
+    reloadPath_.clear();
+    cpuReleased_ = false;
     allocated_ = false;
     cpuCurrent_ = true;
     MarkDirty(0, 0, width_, height_);
@@ -93,6 +97,7 @@ void Texture2D::Reinitialize(int width, int height) {
 
 Color Texture2D::GetPixel(int x, int y) const {
     if (width_ == 0 || height_ == 0) return Color::Clear();
+    EnsureCpuCopy();
     x = std::clamp(x, 0, width_ - 1);
     y = std::clamp(y, 0, height_ - 1);
     const uint8_t* p = image_.At(x, y);
@@ -101,6 +106,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 
 void Texture2D::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    EnsureCpuCopy();
     uint8_t* p = image_.At(x, y);
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
@@ -113,6 +119,7 @@ void Texture2D::SetPixels(int x, int y, int w, int h, const uint8_t* rgba) {
     const int x0 = std::max(x, 0), y0 = std::max(y, 0);
     const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
     if (x1 <= x0 || y1 <= y0 || !rgba) return;
+    EnsureCpuCopy();
     for (int row = y0; row < y1; ++row) {
         const uint8_t* src = rgba + (static_cast<size_t>(row - y) * w + (x0 - x)) * 4;
         std::copy_n(src, static_cast<size_t>(x1 - x0) * 4, image_.At(x0, row));
@@ -131,9 +138,15 @@ void Texture2D::MarkDirty(int x, int y, int w, int h) {
 }
 
 void Texture2D::BleedTransparentEdges(int passes) {
-    const int w = width_, h = height_;
+    EnsureCpuCopy();
+    Bleed(image_, passes);
+    MarkDirty(0, 0, width_, height_);
+}
+
+void Texture2D::Bleed(ImageData& image, int passes) {
+    const int w = image.width, h = image.height;
     std::vector<uint8_t> known(static_cast<size_t>(w) * h);
-    for (int i = 0; i < w * h; ++i) known[i] = image_.rgba[static_cast<size_t>(i) * 4 + 3] > 0;
+    for (int i = 0; i < w * h; ++i) known[i] = image.rgba[static_cast<size_t>(i) * 4 + 3] > 0;
     for (int pass = 0; pass < passes; ++pass) {
         std::vector<uint8_t> next = known;
         bool changed = false;
@@ -146,11 +159,11 @@ void Texture2D::BleedTransparentEdges(int passes) {
                         const int nx = x + dx, ny = y + dy;
                         if (nx < 0 || ny < 0 || nx >= w || ny >= h || !known[static_cast<size_t>(ny) * w + nx])
                             continue;
-                        const uint8_t* p = image_.At(nx, ny);
+                        const uint8_t* p = image.At(nx, ny);
                         sum[0] += p[0], sum[1] += p[1], sum[2] += p[2], ++n;
                     }
                 if (n == 0) continue;
-                uint8_t* p = image_.At(x, y);
+                uint8_t* p = image.At(x, y);
                 for (int c = 0; c < 3; ++c) p[c] = static_cast<uint8_t>(sum[c] / n);
                 next[static_cast<size_t>(y) * w + x] = 1;
                 changed = true;
@@ -158,7 +171,23 @@ void Texture2D::BleedTransparentEdges(int passes) {
         known.swap(next);
         if (!changed) break;
     }
-    MarkDirty(0, 0, w, h);
+}
+
+void Texture2D::ReleaseCpuCopyAfterUpload(std::string path, int bleedPasses) {
+    reloadPath_ = std::move(path);
+    reloadBleed_ = bleedPasses;
+}
+
+void Texture2D::EnsureCpuCopy() const {
+    if (!cpuReleased_) return;
+    cpuReleased_ = false;
+    auto img = ImageCodec::ReadPngFile(reloadPath_);
+    if (img && img->width == width_ && img->height == height_) {
+        image_ = std::move(*img);
+        Bleed(image_, reloadBleed_);
+    } else {
+        image_.rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);  // the file is gone: transparent
+    }
 }
 
 void Texture2D::Apply() { NativeHandle(); }
@@ -177,6 +206,7 @@ unsigned Texture2D::NativeHandle() {
     }
     const bool dirty = dirtyX1_ > dirtyX0_ || !allocated_;
     if (!dirty && !samplerDirty_) return tex_;
+    if (dirty) EnsureCpuCopy();
     glBindTexture(GL_TEXTURE_2D, tex_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     if (!allocated_) {
@@ -191,6 +221,12 @@ unsigned Texture2D::NativeHandle() {
     if (dirty && mips_) glGenerateMipmap(GL_TEXTURE_2D);
     dirtyX0_ = dirtyY0_ = dirtyX1_ = dirtyY1_ = 0;
     ApplySampler(mips_);
+    // On the device now: the file can give the pixels back if they are wanted again.
+    if (dirty && !reloadPath_.empty()) {
+        image_.rgba.clear();
+        image_.rgba.shrink_to_fit();
+        cpuReleased_ = true;
+    }
     return tex_;
 }
 

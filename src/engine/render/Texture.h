@@ -69,7 +69,16 @@ public:
     // Writes a w x h block of RGBA8 (rows bottom first) at (x, y); clipped to the texture.
     void SetPixels(int x, int y, int w, int h, const uint8_t* rgba);
     // The CPU copy. After a device-side write into this texture (CopyTexture) it is stale.
-    const ImageData& GetImage() const { return image_; }
+    const ImageData& GetImage() const {
+        EnsureCpuCopy();
+        return image_;
+    }
+    // Art read from a file: the CPU copy is dropped once it is on the device
+    // and read from `path` again (edges bled by `bleedPasses`) if it is wanted
+    // later (a pixel query, a new context).
+    void ReleaseCpuCopyAfterUpload(std::string path, int bleedPasses);
+    // Bytes of pixels held on the CPU now.
+    size_t CpuBytes() const { return image_.rgba.size(); }
     bool CpuCopyCurrent() const { return cpuCurrent_; }
     // Fills the colour of fully transparent texels from their opaque neighbours,
     // so bilinear filtering does not darken the edges of cut-out art.
@@ -83,7 +92,12 @@ public:
 
 private:
     void MarkDirty(int x, int y, int w, int h);
-    ImageData image_;
+    void EnsureCpuCopy() const;
+    static void Bleed(ImageData& image, int passes);
+    mutable ImageData image_;
+    std::string reloadPath_;  // set: the CPU copy may be dropped after upload
+    int reloadBleed_ = 0;
+    mutable bool cpuReleased_ = false;
     bool mips_ = false;
     bool cpuCurrent_ = true;
     unsigned tex_ = 0;
