@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "bot/PlayerBot.h"
+#include "bot/ProgressionErrands.h"
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 
@@ -16,6 +17,7 @@ struct Settings {
     int levels = 0;
     std::string screenshotDir;
     int frameBudget = 20000;
+    int firstAction = 0;
 };
 Settings& Options() {
     static Settings s;
@@ -28,6 +30,8 @@ void Autoplay::AddOptions(CLI::App& cli) {
     cli.add_option("--autoplay", s.levels, "Let the player bot play N levels, printing one JSON line per level");
     cli.add_option("--screenshot-dir", s.screenshotDir, "With --autoplay: one PNG per stage into this folder");
     cli.add_option("--autoplay-budget", s.frameBudget, "With --autoplay: frames one level may take (fails beyond)");
+    cli.add_option("--autoplay-first-action", s.firstAction,
+                   "With --autoplay: start the results order (claim, claim x3, keep, replay) at this step");
 }
 
 bool Autoplay::Enabled() { return Options().levels > 0; }
@@ -38,10 +42,11 @@ int Autoplay::Run(engine::Engine& eng, uint64_t seed, uint64_t maxFrames, float 
         std::error_code ec;
         std::filesystem::create_directories(s.screenshotDir, ec);
     }
+    RegisterProgressionErrands();
     engine::GameObject* go = engine::GameObject::Create("PlayerBot");
     engine::DontDestroyOnLoad(go);
     auto* bot = go->AddComponent<PlayerBot>();
-    bot->Configure({s.levels, s.screenshotDir, s.frameBudget, seed});
+    bot->Configure({s.levels, s.screenshotDir, s.frameBudget, seed, s.firstAction});
     engine::Ref<PlayerBot> ref(bot);
     // After the frame renderer: the screenshot sees the whole frame.
     eng.AddPhaseHook(engine::FramePhase::Render, [ref, &eng](float) {

@@ -42,6 +42,7 @@ struct BotOptions {
     std::string screenshotDir;  // empty: no screenshots
     int frameBudget = 20000;    // frames one level may take
     uint64_t seed = 1;
+    int firstAction = 0;  // where in the results order the first level starts
 };
 
 // How a level ends at the results, in turn: the level number picks one.
@@ -88,6 +89,10 @@ public:
     engine::Routine WaitUntil(std::function<bool()> pred, int patience, bool* met);
     // Asks for a screenshot of this frame, named after the level and `stage`.
     void Screenshot(const std::string& stage);
+    // An errand sold the kept piece of `slot` (the checker then expects it gone).
+    void NoteSold(int slot);
+    // Home is up and its return sequence is over (or the next order is up).
+    static bool HomeSettled();
 
 private:
     // The script, level by level.
@@ -128,6 +133,7 @@ private:
     engine::Button* OverlayButton();
     // Deals with such a screen until it is gone.
     engine::Routine DismissOverlay();
+    engine::Routine LastVisitHome();
 
     // Where the bot is, for the frame counts.
     std::string StageName() const;

@@ -443,7 +443,7 @@ engine::Routine PlayerBot::Results(int index, bool& replayed) {
         level_->accuracyPercent = Utility::AccuracyPercent(e->Accuracy());
     }
     Screenshot("results");
-    ResultsAction action = ActionFor(index);
+    ResultsAction action = ActionFor(index + options_.firstAction);
     if (action == ResultsAction::Replay && level_->replays > 0) action = ResultsAction::Claim;
     const bool won = p->winPanel && p->winPanel->ActiveInHierarchy();
     const engine::Ref<EvaluatingPanel> ref(p);

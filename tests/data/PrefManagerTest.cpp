@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <csignal>
 #include <sys/wait.h>
@@ -224,3 +225,47 @@ TEST_F(PrefManagerTest, CoinSurvivesSigkillRightAfterTheWrite) {
 
 }  // namespace
 }  // namespace spindle
+
+namespace spindle::test {
+namespace {
+
+// Stored or remote values at the ends of their type do not overflow or wrap.
+TEST_F(DataTest, StoredValuesAreHeldToTheirMeaning) {
+    struct Case {
+        const char* key;
+        int64_t stored;
+        int (*read)();
+        int expected;
+    };
+    const Case cases[] = {
+        {PrefManager::KEY_CUR_LEVEL, 2147483647, &PrefManager::CurrentLevel, PrefManager::MAX_LEVEL},
+        {PrefManager::KEY_CUR_LEVEL, -5, &PrefManager::CurrentLevel, 1},
+        {PrefManager::KEY_CUR_COIN, 9999999999, &PrefManager::Coin, PrefManager::MAX_COIN},
+        {PrefManager::KEY_CUR_COIN, -500, &PrefManager::Coin, 0},
+        {PrefManager::KEY_CUR_KEPT_OBJ_INDEX, 2147483647, &PrefManager::CurKeptObjIndex,
+         Utility::ITEM_COLLECTION_COUNT - 1},
+    };
+    for (const Case& c : cases) {
+        // Written straight into the file, as another program could.
+        engine::PreferenceStore::CloseDefault();
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open((dir / "prefs.db").c_str(), &db), SQLITE_OK);
+        const std::string sql = "INSERT OR REPLACE INTO prefs(key, type, value) VALUES('" + std::string(c.key) +
+                                "', 1, " + std::to_string(c.stored) + ");";
+        ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+        engine::PreferenceStore::OpenDefault((dir / "prefs.db").string());
+        EXPECT_EQ(c.read(), c.expected) << c.key << " = " << c.stored;
+    }
+    // Sums saturate instead of wrapping.
+    EXPECT_EQ(PrefManager::AddCoins(PrefManager::MAX_COIN - 1, 3LL * 2147483647), PrefManager::MAX_COIN);
+    EXPECT_EQ(PrefManager::AddCoins(10, -2147483648LL), 0);
+    PrefManager::SetCoin(2147483647);
+    EXPECT_EQ(PrefManager::Coin(), PrefManager::MAX_COIN);
+    PrefManager::SetCurrentLevel(PrefManager::MAX_LEVEL);
+    PrefManager::SetCurrentLevel(PrefManager::CurrentLevel() + 1);
+    EXPECT_EQ(PrefManager::CurrentLevel(), PrefManager::MAX_LEVEL);
+}
+
+}  // namespace
+}  // namespace spindle::test

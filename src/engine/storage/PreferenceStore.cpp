@@ -1,8 +1,11 @@
 #include "engine/storage/PreferenceStore.h"
 
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -45,7 +48,14 @@ std::string Reason(int code, const std::string& path) {
             if (std::error_code ec; !fs::is_directory(Folder(path), ec)) return "the data folder cannot be created";
             if (::access(Folder(path).c_str(), W_OK) != 0) return "the data folder is read-only";
             return code == SQLITE_CANTOPEN ? "the save file cannot be opened" : "the save file is read-only";
-        case SQLITE_IOERR: return "the disk reported an error";
+        case SQLITE_IOERR: {
+            // A write into a full disk can come back as an I/O error.
+            struct statvfs fsInfo {};
+            if (::statvfs(Folder(path).c_str(), &fsInfo) == 0 &&
+                static_cast<unsigned long long>(fsInfo.f_bavail) * fsInfo.f_bsize < 64 * 1024)
+                return "the disk is full";
+            return "the disk reported an error";
+        }
         case SQLITE_BUSY:
         case SQLITE_LOCKED: return "the save file is in use by another program";
         default: return "the save file cannot be written";
@@ -203,7 +213,9 @@ std::optional<PreferenceStore::Op> PreferenceStore::Current(const std::string& k
 
 int32_t PreferenceStore::GetInt(const std::string& key, int32_t def) const {
     const auto v = Current(key);
-    return v && v->type == kInt ? static_cast<int32_t>(v->i) : def;
+    if (!v || v->type != kInt) return def;
+    // A value written by something else may not fit: held at the ends, not cut.
+    return static_cast<int32_t>(std::clamp<int64_t>(v->i, INT32_MIN, INT32_MAX));
 }
 
 float PreferenceStore::GetFloat(const std::string& key, float def) const {
