@@ -10,7 +10,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -97,6 +100,18 @@ int main(int argc, char** argv) {
         problems.push_back("expected " + std::to_string(levels) + " level lines, got " + std::to_string(lines.size()));
 
     int good = 0;
+    // A slot's last keep counts; one sold at home after it must be gone (a
+    // later keep may take the place again).
+    std::map<int, size_t> lastKeep;
+    std::set<int> soldAfterLastKeep;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        for (const auto& slot : lines[i].value("sold_slots", json::array())) soldAfterLastKeep.insert(slot.get<int>());
+        if (lines[i].value("action", "") == "keep") {
+            const int slot = lines[i].value("kept_slot", -1);
+            lastKeep[slot] = i;
+            soldAfterLastKeep.erase(slot);
+        }
+    }
     for (size_t i = 0; i < lines.size(); ++i) {
         const json& lv = lines[i];
         const std::string name = "level " + std::to_string(lv.value("level", static_cast<int>(i) + 1));
@@ -123,10 +138,13 @@ int main(int argc, char** argv) {
             problem(action + " at " + std::to_string(p) + "% of an offer of " +
                     std::to_string(lv.at("offer").get<int>()) + " should pay " + std::to_string(expected) + ", paid " +
                     std::to_string(paid));
-        if (i > 0 && lines[i - 1].value("finished", false) &&
-            lv.at("coins_before").get<int>() != lines[i - 1].at("coins_after").get<int>())
-            problem("starts with " + std::to_string(lv.at("coins_before").get<int>()) +
-                    " coins, the level before ended with " + std::to_string(lines[i - 1].at("coins_after").get<int>()));
+        // Errands at home (sales, purchases, claims) move the balance between
+        // levels; what home showed on arrival must be what the level left.
+        const int arrived =
+            lv.value("coins_at_home", -1) >= 0 ? lv.at("coins_at_home").get<int>() : lv.at("coins_before").get<int>();
+        if (i > 0 && lines[i - 1].value("finished", false) && arrived != lines[i - 1].at("coins_after").get<int>())
+            problem("home showed " + std::to_string(arrived) + " coins, the level before ended with " +
+                    std::to_string(lines[i - 1].at("coins_after").get<int>()));
         for (const char* stage : {"order", "turning", "grinding", "painting", "evaluating"})
             if (lv.at("stage_frames").value(stage, 0) <= 0) problem(std::string("no frames in ") + stage);
         // Every level is ordered at the home's order panel: normal orders pay
@@ -136,7 +154,12 @@ int main(int argc, char** argv) {
             lv.value("vip", false) ? offer >= 400 && offer <= 500 : offer == 100 || offer == 150 || offer == 200;
         if (!offerOk) problem("an order of " + std::to_string(offer) + " coins the order panel never makes");
         const int slot = lv.at("kept_slot").get<int>();
-        if (action == "keep") {
+        if (action == "keep" && (lastKeep[slot] != i || soldAfterLastKeep.count(slot))) {
+            // Sold at home later (or kept over again): the last of it is checked.
+            if (lastKeep[slot] == i && !dataDir.empty() &&
+                std::filesystem::exists(spindle::ModelExporter::SlotFolderPath(slot)))
+                problem("kept slot " + std::to_string(slot) + " was sold but is still on the shelf");
+        } else if (action == "keep") {
             if (slot < 0)
                 problem("kept without a slot");
             else if (dataDir.empty())

@@ -23,6 +23,7 @@
 #include "ui/EffectRotation.h"
 #include "ui/GalleryStage.h"
 #include "home/ProgressionGallery.h"
+#include "home/ProgressionHome.h"
 #include "ui/PanelGallery.h"
 #include "ui/SharedUIManager.h"
 #include "ui/ToastMessage.h"
@@ -63,6 +64,7 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
         if (SharedUIManager* ui = SharedUIManager::Instance())
             if (engine::GameObject* overlay = ui->offlinePanelObj.Get()) overlay->SetActive(true);
     };
+    ProgressionHome::Register();
     engine::SceneManager::Register(Splash::kSceneName, 0, [] { Splash::Build(); });
     engine::SceneManager::Register(HomeScene::kSceneName, HomeScene::kBuildIndex, [] { HomeScene::Build(); });
     // Not part of the game's flow: a showcase of the interface widgets.
@@ -71,6 +73,8 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
                                    [] { ServicesGallery::Build(); });
     engine::SceneManager::Register(PanelGallery::kSceneName, 101, [] { PanelGallery::Build(); });
     engine::SceneManager::Register(ProgressionGallery::kSceneName, 102, [] { ProgressionGallery::Build(); });
+    engine::SceneManager::Register(ProgressionGallery::kCollectionSceneName, 103,
+                                   [] { ProgressionGallery::BuildCollection(); });
     engine::SceneManager::Register(ShopGallery::kSceneName, 112, [] { ShopGallery::Build(); });
     PanelGallery::AddToUiGallery();
     GalleryStage::AddToUiGallery();

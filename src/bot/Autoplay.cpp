@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "bot/PlayerBot.h"
+#include "bot/ProgressionErrands.h"
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 
@@ -41,6 +42,7 @@ int Autoplay::Run(engine::Engine& eng, uint64_t seed, uint64_t maxFrames, float 
         std::error_code ec;
         std::filesystem::create_directories(s.screenshotDir, ec);
     }
+    RegisterProgressionErrands();
     engine::GameObject* go = engine::GameObject::Create("PlayerBot");
     engine::DontDestroyOnLoad(go);
     auto* bot = go->AddComponent<PlayerBot>();

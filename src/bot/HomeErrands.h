@@ -16,7 +16,9 @@ namespace spindle::bot {
 class PlayerBot;
 
 struct HomeErrands {
-    // `levelIndex` is the 0-based number of the level about to be ordered.
+    // `levelIndex` is the 0-based number of the level about to be ordered, or
+    // -1 on the visit home after the last level: then only look (screenshots),
+    // change nothing (no purchase, sale or claim), as no level reports it.
     using Errand = std::function<engine::Routine(PlayerBot& bot, int levelIndex)>;
     // Adds (or, under the same name, replaces) an errand.
     static void Add(const std::string& name, Errand errand);

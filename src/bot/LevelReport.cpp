@@ -66,6 +66,8 @@ std::string LevelReport::ToJsonLine() const {
     j["coins_before"] = coinsBefore;
     j["coins_after"] = coinsAfter;
     j["kept_slot"] = keptSlot;
+    j["coins_at_home"] = coinsAtHome;
+    j["sold_slots"] = soldSlots;
     nlohmann::ordered_json stages = nlohmann::ordered_json::object();
     for (const auto& [name, n] : stageFrames) stages[name] = n;
     j["stage_frames"] = stages;

@@ -34,6 +34,10 @@ struct LevelReport {
     std::vector<std::string> chisels;  // in the order they were used
     std::vector<std::string> colours, markers;
     int coinsBefore = 0, coinsAfter = 0;
+    // The balance once home had settled, before the errands there (sales,
+    // purchases, claims) moved it on to coinsBefore; -1 when not at home.
+    int coinsAtHome = -1;
+    std::vector<int> soldSlots;  // kept pieces sold at home before this level
     int keptSlot = -1;
     std::vector<std::pair<std::string, int>> stageFrames;  // in the order the stages came
     int frames = 0;

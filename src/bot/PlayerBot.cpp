@@ -148,9 +148,13 @@ void PlayerBot::Report(LevelReport report) {
 }
 
 void PlayerBot::Screenshot(const std::string& stage) {
-    if (options_.screenshotDir.empty() || !level_) return;
+    if (options_.screenshotDir.empty()) return;
     char name[96];
-    std::snprintf(name, sizeof name, "level%02d_%d_%s.png", level_->level, ++shotNumber_, stage.c_str());
+    // After the last level: "end_<n>_<stage>.png".
+    if (level_)
+        std::snprintf(name, sizeof name, "level%02d_%d_%s.png", level_->level, ++shotNumber_, stage.c_str());
+    else
+        std::snprintf(name, sizeof name, "end_%d_%s.png", ++shotNumber_, stage.c_str());
     pendingShot_ = (std::filesystem::path(options_.screenshotDir) / name).string();
 }
 
@@ -335,6 +339,8 @@ engine::Routine PlayerBot::LeaveLevel() {
 }
 
 engine::Routine PlayerBot::FinishRun() {
+    shotNumber_ = 0;
+    co_await LastVisitHome();
     finger_.Release();
     co_await engine::NextFrame();
     done_ = true;

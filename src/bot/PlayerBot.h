@@ -89,6 +89,10 @@ public:
     engine::Routine WaitUntil(std::function<bool()> pred, int patience, bool* met);
     // Asks for a screenshot of this frame, named after the level and `stage`.
     void Screenshot(const std::string& stage);
+    // An errand sold the kept piece of `slot` (the checker then expects it gone).
+    void NoteSold(int slot);
+    // Home is up and its return sequence is over (or the next order is up).
+    static bool HomeSettled();
 
 private:
     // The script, level by level.
@@ -129,6 +133,7 @@ private:
     engine::Button* OverlayButton();
     // Deals with such a screen until it is gone.
     engine::Routine DismissOverlay();
+    engine::Routine LastVisitHome();
 
     // Where the bot is, for the frame counts.
     std::string StageName() const;

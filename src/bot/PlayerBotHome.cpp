@@ -71,18 +71,35 @@ void HomeErrands::Add(const std::string& name, Errand errand) {
 
 const std::vector<std::pair<std::string, HomeErrands::Errand>>& HomeErrands::All() { return Errands(); }
 
+bool PlayerBot::HomeSettled() {
+    HomeUiController* home = HomeUiController::Instance();
+    if (!home || engine::SceneManager::GetActiveScene().name != "Home") return false;
+    if (SharedUIManager* shared = SharedUIManager::Instance())
+        if (LoadingPanel* curtain = shared->loadingPanel.Get(); curtain && curtain->Showing()) return false;
+    return !home->SequenceRunning() || ShownOffer();
+}
+
+engine::Routine PlayerBot::LastVisitHome() {
+    // The last level's return (its kept piece presented, say) is played out
+    // too; errands only look (level -1) so nothing moves after the last report.
+    bool home = false;
+    std::function<bool()> settled = HomeSettled;
+    co_await WaitUntil(settled, 900, &home);
+    if (!home || ShownOffer()) co_return;
+    for (const auto& errand : HomeErrands::All()) co_await errand.second(*this, -1);
+}
+
+void PlayerBot::NoteSold(int slot) {
+    if (level_) level_->soldSlots.push_back(slot);
+}
+
 engine::Routine PlayerBot::AtHome(int index) {
     // Home is up and its return sequence (reaction, tip) has played out, or
     // it went straight on to the next order.
-    std::function<bool()> settled = [] {
-        HomeUiController* home = HomeUiController::Instance();
-        if (!home || engine::SceneManager::GetActiveScene().name != "Home") return false;
-        if (SharedUIManager* shared = SharedUIManager::Instance())
-            if (LoadingPanel* curtain = shared->loadingPanel.Get(); curtain && curtain->Showing()) return false;
-        return !home->SequenceRunning() || ShownOffer();
-    };
+    std::function<bool()> settled = HomeSettled;
     co_await WaitUntil(settled, -1, nullptr);
     if (ShownOffer()) co_return;
+    if (level_) level_->coinsAtHome = PrefManager::Coin();
     Screenshot("home");
     for (const auto& errand : HomeErrands::All()) co_await errand.second(*this, index);
     HomeUiController* home = HomeUiController::Instance();

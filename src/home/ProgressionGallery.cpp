@@ -11,7 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "home/CollectionPanel.h"
 #include "home/DailyRewardPanel.h"
+#include "home/ItemCollectionSell.h"
+#include "engine/render/Camera.h"
 #include "home/RankPanels.h"
 #include "home/RankRewardRules.h"
 #include "home/TipPanel.h"
@@ -66,7 +69,59 @@ private:
     }
 };
 
+class CollectionTour : public engine::Component {
+public:
+    engine::Ref<CollectionPanel> collection;
+    void Start() override { StartRoutine(Tour(), "Tour"); }
+
+private:
+    engine::Routine Tour() {
+        collection->EnableCollection(true);
+        co_await engine::Seconds(1.5f);
+        collection->SwipeToNext();
+        co_await engine::Seconds(1.5f);
+        for (int place = 5; place < 10; ++place)
+            if (ItemCollectionSell* sell = collection->SellAt(place); sell && collection->IsPieceShown(place)) {
+                if (sell->showBtn) sell->showBtn->onClick.Invoke();
+                break;
+            }
+    }
+};
+
+engine::Text* CoinBar(engine::Transform* canvas) {
+    engine::Image* bar = UiFactory::CreateImage(canvas, "CoinBar", "coin_bar", {380, 110});
+    UiFactory::Rect(bar)->Place({1, 1}, {-30, -40}, {380, 110});
+    engine::Text* balance = W::Title(bar->transform(), std::to_string(PrefManager::Coin()), 56, {240, 100});
+    UiFactory::Rect(balance)->Place({1, 0.5f}, {-30, 0}, {240, 100});
+    return balance;
+}
+
+CoinManger* Flights(engine::Transform* canvas) {
+    engine::GameObject* flights = W::Layer(canvas, "CoinFlights");
+    auto* coins = flights->AddComponent<CoinManger>();
+    coins->maxCoin = 10;
+    coins->animateCoinTemplate = CoinManger::ImageCoinTemplate("icon_coin", {110, 110});
+    return coins;
+}
+
 }  // namespace
+
+void ProgressionGallery::BuildCollection() {
+    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
+    camGo->SetTag("MainCamera");
+    camGo->transform()->SetPosition({0, 0, -10});
+    auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->orthographic = true;
+    cam->orthographicSize = 5.0f;
+    engine::GameObject* world = engine::GameObject::Create("World");
+    engine::Canvas* canvas = UiFactory::CreateCanvas("CollectionGalleryCanvas");
+    if (!AudioManager::Instance()) SharedPanels::BuildAudioManager();
+    if (!SharedUIManager::Instance()) SharedPanels::Build();
+    engine::Text* balance = CoinBar(canvas->transform());
+    CoinManger* coins = Flights(canvas->transform());
+    auto* tour = engine::GameObject::Create("CollectionTour")->AddComponent<CollectionTour>();
+    tour->collection = CollectionPanel::Build(world->transform(), canvas->transform(), coins, balance);
+}
 
 void ProgressionGallery::Build() {
     engine::Canvas* canvas = UiFactory::CreateCanvas("ProgressionGalleryCanvas");

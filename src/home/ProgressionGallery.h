@@ -10,6 +10,10 @@ class ProgressionGallery {
 public:
     static constexpr const char* kSceneName = "ProgressionGallery";
     static void Build();
+    // "CollectionGallery": the collection over the pieces kept in the data
+    // folder: shelf 1 (~60), swiping (~130), shelf 2 (~200), a sell button (~300).
+    static constexpr const char* kCollectionSceneName = "CollectionGallery";
+    static void BuildCollection();
 };
 
 }  // namespace spindle

@@ -83,7 +83,14 @@ void ColorPaintingState::Update() {
 void ColorPaintingState::ChangePainterColor(engine::Color start, engine::Color end) {
     startColor = start;
     endColor = end;
-    if (markerObj) engine::Tweens::Move(markerObj->transform(), idleMarkerPos, SWAP_SECONDS);
+    if (markerObj) {
+        // Out of sight below the piece, at its own depth: the camera stands at
+        // z -10, so taking the idle point's z would leave the pen on the
+        // camera's plane, clipped away for good (the finger only moves x, y).
+        engine::Vector3 idle = idleMarkerPos;
+        idle.z = markerObj->transform()->Position().z;
+        engine::Tweens::Move(markerObj->transform(), idle, SWAP_SECONDS);
+    }
     // The pen shows the colour the next stroke starts with.
     if (markerObj) MarkerInfo::TintMarker(markerObj.Get(), start);
 }

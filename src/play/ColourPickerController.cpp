@@ -49,6 +49,8 @@ void ColourPickerController::CreateSVImage() {
     CurSat = 0;
     CurVal = 0;
     Show(satValRawImg, svTex.get());
+    // The ring starts on the colour it shows (black, the lower left).
+    if (svImageControl) svImageControl->PlaceMarker(CurSat, CurVal);
 }
 
 void ColourPickerController::DrawSVImage() {

@@ -84,6 +84,7 @@ GameObject* Picture(const std::string& name, Transform* parent, const std::strin
     go->transform()->SetLocalPosition(pos);
     auto* sr = go->AddComponent<engine::SpriteRenderer>(PlaySprite(art, pivot));
     sr->sortingOrder = sortingOrder;
+    sr->staticScenery = true;  // fixed furniture behind the work: drawn once into the scenery layer
     return go;
 }
 
@@ -212,7 +213,9 @@ World BuildWorld() {
 
     w.background = GameObject::Create("Background", root);
     w.background->transform()->SetLocalPosition({0, PlayScene::kCameraY, 20});
-    w.background->AddComponent<engine::SpriteRenderer>(PlaySprite("play/workshop_bg"))->sortingOrder = -100;
+    auto* backdrop = w.background->AddComponent<engine::SpriteRenderer>(PlaySprite("play/workshop_bg"));
+    backdrop->sortingOrder = -100;
+    backdrop->staticScenery = true;
     auto* fill = w.background->AddComponent<FillScreen>();
     if (auto* fit = engine::Camera::Main() ? engine::Camera::Main()->GetComponent<LatheCameraFit>() : nullptr)
         fit->background = fill;

@@ -36,7 +36,13 @@ void BannerAdSlot::RequestBannerAd(std::optional<platform::AdSize> size) {
             Destroy();  // no empty bar on screen; the next request makes a new view
         });
     };
-    ev.paid = [post, this](long long micros) { post([this, micros] { LogPaid(micros, "local"); }); };
+    // The source that served the banner is known once it has loaded.
+    ev.paid = [post, this, weak = std::weak_ptr<platform::BannerView>(view_)](long long micros) {
+        post([this, micros, weak] {
+            const auto v = weak.lock();
+            LogPaid(micros, v ? v->Snapshot().creative.source : std::string());
+        });
+    };
     ev.clicked = [post] { post([] { AdsManager::IsShowingFullscreenAd = true; }); };
     view_->SetEvents(std::move(ev));
     requesting = true;

@@ -37,7 +37,13 @@ void CollapsibleBannerAdSlot::RequestCollapsibleBannerAd() {
             Destroy();
         });
     };
-    ev.paid = [post, this](long long micros) { post([this, micros] { LogPaid(micros, "local"); }); };
+    // The source that served the banner is known once it has loaded.
+    ev.paid = [post, this, weak = std::weak_ptr<platform::BannerView>(view_)](long long micros) {
+        post([this, micros, weak] {
+            const auto v = weak.lock();
+            LogPaid(micros, v ? v->Snapshot().creative.source : std::string());
+        });
+    };
     ev.clicked = [post] { post([] { AdsManager::IsShowingFullscreenAd = true; }); };
     ev.expandedClosed = [post, this] {
         post([this] {

@@ -5,8 +5,7 @@
 // a call to action that open its page. It switches to the real advert as soon
 // as one arrives; the remote switch can turn the whole view off.
 //
-//   NativeAdUi* view = NativeAdUi::Build(homeCanvas->transform(), {1000, 330});
-//   UiFactory::Rect(view)->Place({0.5f, 1}, {0, -420}, {1000, 330});
+//   NativeAdUi* view = NativeAdUi::Build(nativeAdObj->transform(), {600, 150});
 //
 // Lifecycle: Awake (collects the touch areas), OnEnable (real advert or
 // placeholder, listens for new adverts), Update (touch areas off under other
@@ -45,8 +44,9 @@ public:
     engine::Ref<engine::Text> placeholderHeadlineTxt, placeholderCallToActionTxt;
     engine::Ref<NativeAdVideoPlayer> nativeAdVideoPlayer;
 
-    // The view with the game's two promotional clips, under `parent`.
-    static NativeAdUi* Build(engine::Transform* parent, engine::Vector2 size);
+    // The view with the game's two promotional clips, under `parent`, scaled
+    // to fit `fit` (its design size is 1000 x 330).
+    static NativeAdUi* Build(engine::Transform* parent, engine::Vector2 fit);
 
     void ShowRealNativeAd();
     void HideRealNativeAd();

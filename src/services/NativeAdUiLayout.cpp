@@ -1,5 +1,7 @@
 // The native advert view's layout: a white card with the real advert's
 // elements and, over the same area, the placeholder with its clip.
+#include <algorithm>
+
 #include "engine/core/Transform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -106,8 +108,12 @@ void BuildPlaceholder(NativeAdUi* v, engine::Transform* container, Vector2 size)
 }
 }  // namespace
 
-NativeAdUi* NativeAdUi::Build(engine::Transform* parent, Vector2 size) {
+NativeAdUi* NativeAdUi::Build(engine::Transform* parent, Vector2 fit) {
+    // Laid out at its design size, then scaled to fit the place it is given.
+    const Vector2 size(1000, 330);
+    const float scale = std::min(fit.x / size.x, fit.y / size.y);
     engine::GameObject* root = UiFactory::CreateObject("NativeAdView", parent, size);
+    root->transform()->SetLocalScale(engine::Vector3(scale));
     root->SetActive(false);  // fields first, then the view wakes
     engine::Image* card = UiFactory::CreateImage(root->transform(), "Container", "", size, Color::White(), 28);
     UiFactory::Rect(card)->Stretch();

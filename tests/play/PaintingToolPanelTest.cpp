@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "data/PrefManager.h"
+#include "engine/render/Camera.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -339,6 +340,10 @@ TEST_F(PaintingToolPanelTest, DoneClearsTheTicksAndPaintsThePickedColour) {
     Popup()->doneBtn->onClick.Invoke();
     ASSERT_TRUE(TickUntil([&] { return !Popup()->Showing(); }));
     EXPECT_TRUE(TickedColours().empty());
+    // The pen went out of sight, not onto the camera's plane where it would stay clipped.
+    const float penZ = Painting()->MarkerObj()->transform()->Position().z;
+    engine::Camera* cam = engine::Camera::Main();
+    EXPECT_GT(penZ - cam->transform()->Position().z, cam->nearClipPlane);
     // A constant colour: the sweep stays on it while painting.
     const Vector2 onWood(540, 1100);
     engine::Input::Push({0, engine::PointerAction::Down, onWood});

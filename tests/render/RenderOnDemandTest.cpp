@@ -171,3 +171,41 @@ TEST_F(RenderOnDemandTest, AScreenshotTakenWhileIdleIsTheCurrentPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+std::array<int, 3> ScreenPixel(int x, int y) {
+    uint8_t p[4] = {0, 0, 0, 0};
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, p);
+    return {p[0], p[1], p[2]};
+}
+
+TEST_F(RenderOnDemandTest, StaticSceneryLayerDrawsTheSamePictureAndFollowsItsChanges) {
+    const auto& gl = *rendertest::GlEnvironment::platform;
+    const int cx = gl.Width() / 2, cy = gl.Height() / 2;
+    // A half-transparent backdrop over the whole view and the square in front of it.
+    auto tex = std::make_shared<Texture2D>(1, 1);
+    tex->SetPixel(0, 0, Color::White());
+    auto* back = GameObject::Create("backdrop");
+    back->transform()->SetPosition({0, 0, 5});
+    back->transform()->SetLocalScale({4, 4, 1});
+    auto* backdrop = back->AddComponent<SpriteRenderer>(Sprite::Create(tex, {}, {0.5f, 0.5f}, 1.0f));
+    backdrop->color = Color(1, 1, 0, 0.5f);
+    backdrop->sortingOrder = -10;
+    Tick(1);
+    const auto square = ScreenPixel(cx, cy), around = ScreenPixel(2, 2);
+    backdrop->staticScenery = true;
+    Tick(1);
+    EXPECT_EQ(ScreenPixel(cx, cy), square);
+    EXPECT_EQ(ScreenPixel(2, 2), around);
+    // The layer follows the backdrop's changes and the square still moves over it.
+    backdrop->color = Color(0, 1, 0, 1);
+    sprite->transform()->SetPosition({0.6f, 0, 0});
+    Tick(1);
+    EXPECT_EQ(ScreenPixel(2, 2), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(ScreenPixel(cx, cy), (std::array<int, 3>{0, 255, 0}));
+    EXPECT_EQ(ScreenPixel(cx + gl.Width() * 3 / 10, cy), (std::array<int, 3>{255, 255, 255}));
+}
+
+}  // namespace

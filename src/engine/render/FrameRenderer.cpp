@@ -1,6 +1,8 @@
 #include "engine/render/FrameRenderer.h"
 
 #include <algorithm>
+#include <cmath>
+#include <memory>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -38,8 +40,12 @@ struct Item {
     size_t index;
 };
 
-void DrawRenderers(Camera& cam, const RenderContext& ctx) {
+struct Lists {
     std::vector<Item> opaque, transparent;
+};
+
+Lists Collect(Camera& cam, const RenderContext& ctx) {
+    Lists l;
     const auto& all = Renderer::All();
     for (size_t i = 0; i < all.size(); ++i) {
         Renderer* r = all[i];
@@ -47,28 +53,101 @@ void DrawRenderers(Camera& cam, const RenderContext& ctx) {
         if (layer >= 0 && layer < 32 && !(cam.cullingMask & (1u << layer))) continue;
         const int q = r->Queue();
         const float d = glm::dot(r->WorldBounds().center - ctx.cameraPosition, ctx.cameraForward);
-        (q < RenderQueue::TransparentFrom ? opaque : transparent).push_back({r, q, d, i});
+        (q < RenderQueue::TransparentFrom ? l.opaque : l.transparent).push_back({r, q, d, i});
     }
-    std::stable_sort(opaque.begin(), opaque.end(), [](const Item& a, const Item& b) {
+    std::stable_sort(l.opaque.begin(), l.opaque.end(), [](const Item& a, const Item& b) {
         return a.queue != b.queue ? a.queue < b.queue : a.distance < b.distance;
     });
-    std::stable_sort(transparent.begin(), transparent.end(), [](const Item& a, const Item& b) {
+    std::stable_sort(l.transparent.begin(), l.transparent.end(), [](const Item& a, const Item& b) {
         if (a.queue != b.queue) return a.queue < b.queue;
         if (a.r->sortingLayer != b.r->sortingLayer) return a.r->sortingLayer < b.r->sortingLayer;
         if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
         if (a.distance != b.distance) return a.distance > b.distance;
         return a.index < b.index;
     });
+    return l;
+}
+
+void DrawItems(const std::vector<Item>& items, size_t from, size_t to, const RenderContext& ctx) {
     // A renderer may enable or disable others while drawing: check each is still listed.
     const uint64_t version = Renderer::ListVersion();
     auto stillListed = [&](Renderer* r) {
         return Renderer::ListVersion() == version ||
                std::find(Renderer::All().begin(), Renderer::All().end(), r) != Renderer::All().end();
     };
-    for (auto* list : {&opaque, &transparent})
-        for (const Item& it : *list)
-            if (stillListed(it.r)) it.r->Draw(ctx);
+    for (size_t i = from; i < to && i < items.size(); ++i)
+        if (stillListed(items[i].r)) items[i].r->Draw(ctx);
     SpriteBatch::Flush();
+}
+
+// Distance along the view of a renderer's bounds, nearest or farthest.
+float Reach(const Item& it, const RenderContext& ctx, float side) {
+    const Vector3 e = it.r->WorldBounds().extents;
+    const Vector3 f = glm::abs(ctx.cameraForward);
+    return it.distance + side * glm::dot(e, f);
+}
+
+// Static scenery is the leading run of transparent renderers marked static,
+// drawn once into a screen-sized target and reused. It stands for drawing them
+// directly only while every opaque renderer is in front of all of it (opaque
+// ones drawn first hide what lies behind them either way).
+size_t SceneryRun(const Lists& l, const RenderContext& ctx) {
+    size_t n = 0;
+    float nearest = INFINITY;
+    while (n < l.transparent.size() && l.transparent[n].r->staticScenery) {
+        nearest = std::min(nearest, Reach(l.transparent[n], ctx, -1));
+        ++n;
+    }
+    if (n == 0) return 0;
+    for (const Item& o : l.opaque)
+        if (Reach(o, ctx, 1) > nearest) return 0;
+    return n;
+}
+
+struct SceneryCache {
+    std::shared_ptr<RenderTexture> target;
+    uint64_t signature = 0;
+    uint64_t generation = 0;
+};
+SceneryCache& Scenery() {
+    static auto* c = new SceneryCache;
+    return *c;
+}
+
+uint64_t HashMatrix(uint64_t h, const Matrix4x4& m) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) h = Renderer::Mix(h, m[c][r]);
+    return h;
+}
+
+// Brings the cache up to date with the run and the camera; false when it cannot be used.
+bool UpdateScenery(Camera& cam, const RenderContext& ctx, const Lists& l, size_t run, const PixelRect& vp) {
+    SceneryCache& c = Scenery();
+    uint64_t h = HashMatrix(HashMatrix(Renderer::Mix(0x5ce9ull, cam.backgroundColor), ctx.view), ctx.projection);
+    h = Renderer::Mix(Renderer::Mix(h, static_cast<uint64_t>(vp.width)), static_cast<uint64_t>(vp.height));
+    for (size_t i = 0; i < run; ++i) {
+        const Renderer* r = l.transparent[i].r;
+        h = HashMatrix(Renderer::Mix(Renderer::Mix(h, static_cast<const void*>(r)), r->DrawStateHash()),
+                       r->transform()->LocalToWorldMatrix());
+    }
+    const bool fresh = c.target && c.target->Width() == vp.width && c.target->Height() == vp.height &&
+                       c.target->IsCreated() && c.generation == Graphics::ContextGeneration();
+    if (fresh && h == c.signature) return true;
+    if (!fresh) {
+        c.target = std::make_shared<RenderTexture>(vp.width, vp.height, 0);
+        c.target->SetName("StaticScenery");
+        c.target->SetWrapMode(TextureWrapMode::Clamp);
+        c.target->SetFilterMode(FilterMode::Point);
+        if (!c.target->Create()) return false;
+        c.generation = Graphics::ContextGeneration();
+    }
+    Graphics::PushRenderTarget(c.target.get());
+    Graphics::Clear(true, true, cam.backgroundColor);
+    Graphics::SetViewProjection(ctx.view, ctx.projection);
+    DrawItems(l.transparent, 0, run, ctx);
+    Graphics::PopRenderTarget();
+    c.signature = h;
+    return true;
 }
 
 struct DrawnState {
@@ -145,31 +224,42 @@ void Draw(int width, int height) {
 
 void FrameRenderer::RenderCamera(Camera& cam) {
     Light::ApplyGlobals();
-    Graphics::PushRenderTarget(cam.targetTexture.get());
-    const PixelRect vp = cam.PixelRectOnTarget();
-    Graphics::SetViewport(vp);
-    // Clears only the camera's rectangle.
-    if (cam.clearFlags != CameraClearFlags::Nothing) {
-        Graphics::SetScissor(&vp);
-        if (Graphics::DeviceAvailable()) {
-            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-            glDepthMask(GL_TRUE);
-            const Color& c = cam.backgroundColor;
-            glClearColor(c.r, c.g, c.b, c.a);
-            glClearDepthf(1.0f);
-            glClear(GL_DEPTH_BUFFER_BIT | (cam.clearFlags == CameraClearFlags::SolidColor ? GL_COLOR_BUFFER_BIT : 0));
-        }
-        Graphics::SetScissor(nullptr);
-    }
     RenderContext ctx;
     ctx.camera = &cam;
     ctx.view = cam.WorldToCameraMatrix();
     ctx.projection = cam.ProjectionMatrix();
     ctx.cameraPosition = cam.transform()->Position();
     ctx.cameraForward = cam.transform()->Forward();
-    Graphics::SetViewProjection(ctx.view, ctx.projection);
     gfx::SetCameraPosition(ctx.cameraPosition);
-    DrawRenderers(cam, ctx);
+    const Lists lists = Collect(cam, ctx);
+    const PixelRect vp = cam.PixelRectOnTarget();
+    // The scenery layer replaces the colour clear, so the camera must clear the whole screen.
+    const bool wholeScreen = !cam.targetTexture && cam.clearFlags == CameraClearFlags::SolidColor &&
+                             vp == PixelRect{0, 0, Screen::Width(), Screen::Height()};
+    size_t run = wholeScreen ? SceneryRun(lists, ctx) : 0;
+    if (run > 0 && !UpdateScenery(cam, ctx, lists, run, vp)) run = 0;
+
+    Graphics::PushRenderTarget(cam.targetTexture.get());
+    Graphics::SetViewport(vp);
+    // Clears only the camera's rectangle.
+    if (cam.clearFlags != CameraClearFlags::Nothing) {
+        Graphics::SetScissor(&vp);
+        if (Graphics::DeviceAvailable()) {
+            const bool colour = cam.clearFlags == CameraClearFlags::SolidColor && run == 0;
+            glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+            glDepthMask(GL_TRUE);
+            const Color& c = cam.backgroundColor;
+            glClearColor(c.r, c.g, c.b, c.a);
+            glClearDepthf(1.0f);
+            glClear(GL_DEPTH_BUFFER_BIT | (colour ? GL_COLOR_BUFFER_BIT : 0));
+        }
+        Graphics::SetScissor(nullptr);
+    }
+    // The scenery, copied opaque over the whole screen in place of the clear.
+    if (run > 0) Graphics::Blit(*Scenery().target, nullptr);
+    Graphics::SetViewProjection(ctx.view, ctx.projection);
+    DrawItems(lists.opaque, 0, lists.opaque.size(), ctx);
+    DrawItems(lists.transparent, run, lists.transparent.size(), ctx);
     Graphics::PopRenderTarget();
 }
 

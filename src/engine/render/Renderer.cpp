@@ -38,6 +38,7 @@ uint64_t Renderer::Mix(uint64_t h, const Color& c) { return Mix(Mix(Mix(Mix(h, c
 uint64_t Renderer::DrawStateHash() const {
     uint64_t h = Mix(Mix(static_cast<uint64_t>(0x51ed), static_cast<uint64_t>(static_cast<uint32_t>(sortingOrder))),
                      static_cast<uint64_t>(static_cast<uint32_t>(sortingLayer)));
+    h = Mix(h, static_cast<uint64_t>(staticScenery));
     for (const auto& m : materials_) h = Mix(h, static_cast<const void*>(m.get()));
     return h;
 }

@@ -32,6 +32,11 @@ public:
 
     int sortingOrder = 0;
     int sortingLayer = 0;
+    // Scenery that rarely changes (a backdrop, fixed machinery): the frame
+    // renderer may draw it once into a screen-sized layer and reuse that while
+    // it and the camera stay as they are. Only a leading run of such
+    // renderers in draw order, behind every opaque one, is layered.
+    bool staticScenery = false;
 
     // Draw order queue (RenderQueue::Geometry for opaque, Transparent for blended).
     virtual int Queue() const;

@@ -1,0 +1,127 @@
+#include "bot/ProgressionErrands.h"
+
+#include <functional>
+
+#include "bot/HomeErrands.h"
+#include "bot/PlayerBot.h"
+#include "data/Utility.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "home/CollectionPanel.h"
+#include "home/CollectionStore.h"
+#include "home/DailyRewardPanel.h"
+#include "home/HomeUiController.h"
+#include "home/ItemCollectionSell.h"
+#include "home/TipJarRules.h"
+#include "home/TipPanel.h"
+
+namespace spindle::bot {
+
+namespace {
+
+constexpr int PATIENCE = 900;
+
+engine::Ref<engine::Selectable> Sel(const engine::Ref<engine::Button>& b) {
+    return engine::Ref<engine::Selectable>(b.Get());
+}
+
+bool CollectionOpen() {
+    CollectionPanel* c = CollectionPanel::Instance();
+    return c && c->IsOpen();
+}
+
+engine::Routine SellOne(PlayerBot& bot) {
+    CollectionPanel* c = CollectionPanel::Instance();
+    if (!c) co_return;
+    const int first = CollectionStore::FirstSlotOf(c->curShelfIndex);
+    for (int place = first; place < first + 5; ++place) {
+        c = CollectionPanel::Instance();
+        ItemCollectionSell* sell = c ? c->SellAt(place) : nullptr;
+        if (!sell || !c->IsPieceShown(place)) continue;
+        const engine::Ref<ItemCollectionSell> ref(sell);
+        std::function<bool()> shown = [ref] { return ref && ref->IsSellShown(); };
+        bool revealed = false;
+        co_await bot.TapSelectable(Sel(sell->showBtn), 120, nullptr);
+        co_await bot.WaitUntil(shown, 120, &revealed);
+        if (!revealed || !ref) co_return;
+        bot.Screenshot("collection_sell");
+        co_await bot.TapSelectable(Sel(ref->sellBtn), 120, nullptr);
+        std::function<bool()> gone = [place] {
+            CollectionPanel* p = CollectionPanel::Instance();
+            return !p || !p->IsPieceShown(place);
+        };
+        bool sold = false;
+        co_await bot.WaitUntil(gone, 300, &sold);
+        if (sold) bot.NoteSold(place);
+        co_return;
+    }
+}
+
+// A kept piece opens the collection: its presentation plays out, and every
+// third level (and on the first piece's sell tutorial) a piece is sold.
+engine::Routine Collection(PlayerBot& bot, int levelIndex) {
+    if (!CollectionOpen()) co_return;
+    std::function<bool()> presented = [] {
+        CollectionPanel* c = CollectionPanel::Instance();
+        return !c || !c->isShowingNewItem;
+    };
+    co_await bot.WaitUntil(presented, PATIENCE, nullptr);
+    co_await bot.Wait(30);
+    bot.Screenshot("collection");
+    if (levelIndex >= 0 && (levelIndex % 3 == 2 || Utility::IS_SHOWING_COLLECTION_TUTORIAL)) co_await SellOne(bot);
+    CollectionPanel* c = CollectionPanel::Instance();
+    if (!c) co_return;
+    std::function<bool()> closed = [] { return !CollectionOpen(); };
+    for (int tries = 0; tries < 3 && CollectionOpen(); ++tries) {
+        co_await bot.TapSelectable(Sel(c->homeBtn), 300, nullptr);
+        co_await bot.WaitUntil(closed, 120, nullptr);
+        c = CollectionPanel::Instance();
+        if (!c) break;
+    }
+}
+
+// The calendar shows on the first home visit of a new day: take the gift.
+engine::Routine DailyGift(PlayerBot& bot, int levelIndex) {
+    HomeUiController* home = HomeUiController::Instance();
+    auto* daily = home ? dynamic_cast<DailyRewardPanel*>(home->dailyRewardPanel.Get()) : nullptr;
+    if (!daily || !daily->Showing()) co_return;
+    co_await bot.Wait(40);
+    bot.Screenshot("daily_reward");
+    const engine::Ref<DailyRewardPanel> ref(daily);
+    std::function<bool()> closed = [ref] { return !ref || !ref->Showing(); };
+    // Looking only (the last visit): close it and leave the day due.
+    const auto& button = levelIndex < 0 ? daily->closeBtn : daily->claimBtn;
+    co_await bot.TapSelectable(Sel(button), 300, nullptr);
+    co_await bot.WaitUntil(closed, PATIENCE, nullptr);
+}
+
+// A full jar is opened through its rewarded advert.
+engine::Routine TipsJar(PlayerBot& bot, int levelIndex) {
+    HomeUiController* home = HomeUiController::Instance();
+    if (levelIndex < 0 || !home || !TipJarRules::IsFull() || !home->tipContainerObj) co_return;
+    const engine::Ref<engine::GameObject> jar = home->tipContainerObj;
+    auto* tip = dynamic_cast<TipPanel*>(home->tipPanel.Get());
+    if (!tip) co_return;
+    const engine::Ref<TipPanel> ref(tip);
+    std::function<bool()> open = [ref] { return ref && ref->Showing(); };
+    bool opened = false;
+    co_await bot.Tap(jar, 120, nullptr);
+    co_await bot.WaitUntil(open, 120, &opened);
+    if (!opened) co_return;
+    co_await bot.Wait(20);
+    bot.Screenshot("tips_full");
+    std::function<bool()> paid = [ref] { return !ref || !ref->Showing(); };
+    const engine::Ref<engine::GameObject> openBtn(ref->openBtn ? ref->openBtn->gameObject() : nullptr);
+    co_await bot.TapUntil(openBtn, paid, 4, nullptr);
+    if (ref && ref->Showing() && ref->closeBtn) co_await bot.TapSelectable(Sel(ref->closeBtn), 120, nullptr);
+}
+
+}  // namespace
+
+void RegisterProgressionErrands() {
+    HomeErrands::Add("daily_reward", DailyGift);
+    HomeErrands::Add("collection", Collection);
+    HomeErrands::Add("tips_jar", TipsJar);
+}
+
+}  // namespace spindle::bot
