@@ -10,9 +10,10 @@
 //   draw_calls             per drawn frame
 //   rss_mb, live_textures  resident memory and textures alive after the frames
 // Run with LP_NUM_THREADS=1 as well for figures that do not swing with the
-// machine's load. The scenes: the widget gallery (idle apart from its few
-// animations), the play scene's turning stage (the blank spins), and the
-// play scene's results panel (idle once its panel has come up).
+// machine's load. The scenes: the widget gallery (idle: nothing moves), the
+// gallery with its animated character (drawn every frame), the play scene's
+// turning stage (the blank spins), and the play scene after its stages were
+// skipped (its results panel).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -38,6 +39,7 @@
 #include "play/PlayScene.h"
 #include "play/UIManager.h"
 #include "services/Services.h"
+#include "ui/GalleryStage.h"
 #include "ui/UiGallery.h"
 
 namespace {
@@ -123,6 +125,16 @@ void BM_Scene_Gallery(benchmark::State& state) {
     Measure(state, run);
 }
 BENCHMARK(BM_Scene_Gallery)->Iterations(240)->Unit(benchmark::kMillisecond);
+
+// The gallery with its animated stage (the character and her sparkles): these
+// frames must keep being drawn.
+void BM_Scene_GalleryStage(benchmark::State& state) {
+    spindle::GalleryStage::AddToUiGallery();
+    Run run(spindle::UiGallery::kSceneName);
+    run.Tick(120);
+    Measure(state, run);
+}
+BENCHMARK(BM_Scene_GalleryStage)->Iterations(240)->Unit(benchmark::kMillisecond);
 
 void BM_Scene_Turning(benchmark::State& state) {
     Run run(spindle::PlayScene::kSceneName);

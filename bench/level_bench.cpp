@@ -84,6 +84,9 @@ struct PaintScene {
 
 void BM_PaintStamp(benchmark::State& state) {
     PaintScene scene;
+    // The first stamp compiles the stroke pass: not part of a stamp's cost.
+    scene.painter->Paint({0.5f, 0.2f, -0.98f});
+    Finish(*scene.layer->mainTexture);
     float t = 0;
     for (auto _ : state) {
         scene.painter->color = engine::Color(t, 0.3f, 1 - t, 1);

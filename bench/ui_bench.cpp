@@ -112,6 +112,7 @@ void RunFrames(benchmark::State& state, Engine& eng, const std::function<void(in
         eng.Tick(1.0f / 60.0f);
         processCpu += eng.LastFrameProcessCpuSeconds();
         drawn += drawCalls > 0 ? 1 : 0;
+        if (drawCalls == 0) continue;  // not drawn: the UI's figures are the last drawn frame's
         const auto& s = UiRenderer::LastStats();
         draws += drawCalls;
         runs += s.unsortedRuns;
