@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/storage/JsonReader.h"
 
 namespace engine {
 
@@ -96,13 +97,13 @@ std::shared_ptr<AnimatorController> AnimatorController::FromJson(const std::stri
 }
 
 std::shared_ptr<AnimatorController> AnimatorController::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return nullptr;
-    nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        std::fprintf(stderr, "anim: %s is not valid JSON\n", path.c_str());
+    std::string why;
+    const auto doc = JsonReader::ReadFile(path, {}, &why);
+    if (!doc) {
+        std::fprintf(stderr, "anim: %s: %s\n", path.c_str(), why.c_str());
         return nullptr;
     }
+    const nlohmann::json& j = *doc;
     std::string name = path.substr(path.find_last_of('/') + 1);
     if (const size_t dot = name.find_last_of('.'); dot != std::string::npos) name.resize(dot);
     return FromJson(name, j);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/render/AssetDatabase.h"
+#include "engine/storage/JsonReader.h"
 
 namespace engine {
 
@@ -255,13 +256,13 @@ std::shared_ptr<SkeletonData> SkeletonData::FromJson(const std::string& name, co
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::Load(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return nullptr;
-    json j = json::parse(in, nullptr, false);
-    if (j.is_discarded()) {
-        std::fprintf(stderr, "skeleton: %s is not valid JSON\n", path.c_str());
+    std::string why;
+    const auto doc = JsonReader::ReadFile(path, {}, &why);
+    if (!doc) {
+        std::fprintf(stderr, "skeleton: %s: %s\n", path.c_str(), why.c_str());
         return nullptr;
     }
+    const json& j = *doc;
     std::string name = path.substr(path.find_last_of('/') + 1);
     if (const size_t dot = name.find_last_of('.'); dot != std::string::npos) name.resize(dot);
     return FromJson(name, j);
