@@ -142,9 +142,13 @@ void RankUpPanel::OnEnable() {
     if (rankImg) rankImg->SetSprite(RankMedalSprite(r));
     if (messageText) messageText->SetText(Message(r));
     if (okBtn) okBtn->SetInteractable(true);
+    confirming_ = false;
 }
 
 void RankUpPanel::OnOk() {
+    // A second press while it hides would hand the leaderboard an empty action over the real one.
+    if (confirming_) return;
+    confirming_ = true;
     AudioManager::ButtonClick();
     if (okBtn) okBtn->SetInteractable(false);
     // The rest of the return sequence runs exactly once, whoever ends up running it.
