@@ -102,6 +102,11 @@ ItemCollectionSell* BuildSellPlace(engine::Transform* layer, int place, CoinMang
     UiFactory::Rect(sellBtn)->Place({0.5f, 0}, {0, -190}, {200, 86});
     sell->sellBtn = sellBtn;
     sell->priceTxt = UiFactory::ButtonLabel(sellBtn);
+    engine::Button* exportBtn =
+        W::IconButton(go->transform(), "Export", "button_blue", "icon_export", "Export", {200, 86}, 30);
+    UiFactory::Rect(exportBtn)->Place({0.5f, 0}, {0, -280}, {200, 86});
+    sell->exportBtn = exportBtn;
+    exportBtn->gameObject()->SetActive(false);
     engine::Image* spin = UiFactory::CreateImage(go->transform(), "Loading", "spinner", {80, 80});
     spin->gameObject()->AddComponent<EffectRotation>();
     UiFactory::Rect(spin)->Place({0.5f, 0.5f}, {0, 0}, {80, 80});
@@ -148,7 +153,8 @@ CollectionPanel* CollectionPanel::Build(engine::Transform* world, engine::Transf
     engine::Text* title = W::Title(layer->transform(), "SHELF 1/10", 64, {700, 100});
     UiFactory::Rect(title)->Place({0.5f, 1}, {0, -420}, {700, 100});
     panel->shelfTxt = title;
-    engine::Text* hint = W::Title(layer->transform(), "Swipe to change shelf, tap a piece to sell it", 36, {980, 80});
+    engine::Text* hint =
+        W::Title(layer->transform(), "Swipe to change shelf, tap a piece to sell or export it", 36, {980, 80});
     UiFactory::Rect(hint)->Place({0.5f, 0}, {0, 330}, {980, 80});
     engine::Button* home =
         UiFactory::CreateButton(layer->transform(), "HomeButton", "button_round_orange", "", {150, 150});
