@@ -51,11 +51,12 @@ void Plug(const HomeScene::Parts& p) {
     HomeTutorials* tutorials = HomeTutorials::Build(engine::GameObject::Create("HomeTutorials", p.canvas->Parent()),
                                                     Of(home->shopBtn), Of(home->hiltShopBtn), Of(home->missionBtn));
     engine::Ref<HomeTutorials> t(tutorials);
-    // Not offered yet: finishing the tutorials opens the advert gate, and the
-    // evaluating stage's medium banner then covers the results panel's
-    // buttons. Once those two coexist, offer them:
-    //   home->showTutorials = [t] { if (t) t->ShowTutorials(); };
-    //   s.hiltShop->showMissionTutorial = [t] { if (t) t->ShowMissionTutorial(); };
+    home->showTutorials = [t] {
+        if (t) t->ShowTutorials();
+    };
+    s.hiltShop->showMissionTutorial = [t] {
+        if (t) t->ShowMissionTutorial();
+    };
     home->hideShopTutorialPointer = [t] {
         if (t) HomeTutorials::HidePointer(t->shopBtnTutorial.Get());
     };
