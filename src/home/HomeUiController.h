@@ -111,6 +111,7 @@ public:
     void ShowShop();
     void CloseShop();
     void EnableCollection(bool on);
+    void SetNativeAdVisible(bool visible);
     void EnableHiltShopPanel(bool on, bool animated);
     void InitRankRewardPanel();
     void SetStateForTip();
@@ -153,7 +154,6 @@ private:
     void ReportRankAchievements();
     void LogLoadTime();
     void SetHomeChromeVisible(bool visible);
-    void SetNativeAdVisible(bool visible);
     void CheckTipTap();
     engine::Routine StartSequence();
     engine::Routine RequestNotificationPermission();
