@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
 """SIGKILL soak: plays bot levels and kills the game at random moments,
-mostly just after a claim (the interstitial before it closes) or a keep (the
-piece's staging folder appears), restarting on the same data folder each time.
+mostly just after a claim (within 0.3 s of its coins and level appearing in the
+store) or a keep (within 0.4 s of the piece's staging folder appearing), restarting on the same data folder each time.
 After every kill it checks, before and after the next start has recovered:
 every collection slot is absent or complete (mesh and PNG), no staging folder
 or keep record outlives a start, the kept count matches the slots, and coins
 only ever rise together with the level (never paid without the level moving
 on, so never paid twice). Prints the figures; exit status 1 on any violation.
 
-  scripts/kill-soak.py --kills 100 --workers 3 [--binary build/spindle]
+  scripts/kill-soak.py --kills 100 --workers 4 [--weights CLAIM KEEP RANDOM] [--binary build/spindle]
 Slow (a level is some 25 s): a tool, not a CI step.
 """
 import argparse
@@ -103,7 +103,7 @@ class Soak:
                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=120)
 
     def one(self, worker, data, rng):
-        mode = rng.choices(["claim", "keep", "random"], weights=[5, 3, 2])[0]
+        mode = rng.choices(["claim", "keep", "random"], weights=self.args.weights)[0]
         before = read_prefs(data) or {}
         start_state = state(before)
         _, slots0 = slot_faults(data)
@@ -116,7 +116,6 @@ class Soak:
         started = time.time()
         deadline = started + (rng.uniform(1.0, 60.0) if mode == "random" else 240.0)
         seen = [start_state]
-        inter_seen = before.get(INTER)
         kill_at = None
         staging = os.path.join(data, "model", ".staging")
         while proc.poll() is None:
@@ -126,13 +125,10 @@ class Soak:
                 seen.append(state(prefs))
             if kill_at is None:
                 # The interstitial before a claim closes, then the claim pays:
-                # the claim's moment, the coins' flight and the way home.
-                inter_now = prefs.get(INTER) if prefs is not None else inter_seen
-                if mode == "claim" and inter_now != inter_seen and now - started > 8:
-                    kill_at = now + rng.uniform(0.0, 0.5)
-                inter_seen = inter_now
-                if kill_at is not None:
-                    pass
+                                # A claim commits the coins and the level together: the moments
+                # after it are the coins' flight and the way home.
+                if mode == "claim" and len(seen) > 1:
+                    kill_at = now + rng.uniform(0.0, 0.3)
                 elif mode == "keep" and os.path.isdir(staging):
                     kill_at = now + rng.uniform(0.0, 0.4)
                 elif now >= deadline:
@@ -204,6 +200,7 @@ def main():
     ap.add_argument("--workers", type=int, default=3)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--dir", default=None, help="where the data folders go")
+    ap.add_argument("--weights", type=float, nargs=3, default=[4, 4, 2], help="claim, keep and random kills")
     args = ap.parse_args()
     soak = Soak(args)
     threads = [threading.Thread(target=soak.worker, args=(w,)) for w in range(args.workers)]
