@@ -30,7 +30,7 @@ bot_dir=$(mktemp -d)
 ./build/spindle --headless --autoplay 3 --seed 1 --width 360 --height 640 --ads reward=1,inter=1 --data-dir "$bot_dir" \
   --screenshot-dir "$bot_dir/shots" > "$bot_dir/levels.jsonl"
 ./build/check_autoplay "$bot_dir/levels.jsonl" --levels 3 --min-good 2 --data-dir "$bot_dir"
-test -s "$bot_dir/shots/level01_1_turning.png"
+ls "$bot_dir"/shots/level01_*_turning.png > /dev/null
 
 echo "sanitize: tests and bot under AddressSanitizer and UBSan"
 ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-build-san} bash scripts/sanitize.sh

@@ -11,6 +11,10 @@
 #include "services/Services.h"
 #include "services/ServicesGallery.h"
 #include "data/DateTime.h"
+#include "home/MissionsAtHome.h"
+#include "shop/LeaderboardManager.h"
+#include "shop/MissionGallery.h"
+#include "shop/MissionManager.h"
 #include "data/Utility.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -55,6 +59,10 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     Services::Configure({engine::Paths::PersistentDataPath(), opt.remoteConfig, opt.ads, opt.games, opt.consentRegion,
                          opt.review, opt.headless, opt.offline});
     Services::EnsureCreated();
+    // The missions live for the whole run and count from its first frame.
+    if (!MissionManager::Instance()) engine::GameObject::Create("MissionManager")->AddComponent<MissionManager>();
+    if (!LeaderboardManager::Instance())
+        engine::GameObject::Create("LeaderboardManager")->AddComponent<LeaderboardManager>();
     // The ads facade speaks through the shared toast and offline overlay, in
     // whatever scene has them up (it asks every frame while offline).
     AdsManager::ShowToast = [](const std::string& msg) {
@@ -76,6 +84,8 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     engine::SceneManager::Register(ProgressionGallery::kCollectionSceneName, 103,
                                    [] { ProgressionGallery::BuildCollection(); });
     engine::SceneManager::Register(ShopGallery::kSceneName, 112, [] { ShopGallery::Build(); });
+    MissionGallery::Register();
+    MissionsAtHome::Install();
     PanelGallery::AddToUiGallery();
     GalleryStage::AddToUiGallery();
     const int pattern = opt.pattern;

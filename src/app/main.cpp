@@ -97,7 +97,8 @@ int Run(int argc, char** argv) {
         std::fprintf(stderr, "spindle: %s\n", e.what());
         return 1;
     }
-    engine::Engine eng(std::move(platform));
+    auto engPtr = std::make_unique<engine::Engine>(std::move(platform));
+    engine::Engine& eng = *engPtr;
     spindle::RegisterScenes(eng, opt);
     eng.AddPhaseHook(engine::FramePhase::PostRender, [](float dt) { spindle::SaveStatusNotice::Tick(dt); });
     if (const auto damaged = spindle::ShippedData::Check()) {
@@ -120,6 +121,9 @@ int Run(int argc, char** argv) {
         if (opt.frames == 0) opt.frames = 60;
     }
     const int rc = spindle::RunGame(eng, opt);
+    // Components may write their last state as they are destroyed, so the
+    // engine and its objects go before the store closes.
+    engPtr.reset();
     engine::PreferenceStore::CloseDefault();
     return rc;
 }

@@ -26,6 +26,7 @@
 #include "play/GrindingState.h"
 #include "play/FullCollectionPanel.h"
 #include "play/TurningState.h"
+#include "services/AdBannerLayer.h"
 #include "services/AdOverlay.h"
 #include "services/ConsentForm.h"
 #include "services/RatingPanel.h"
@@ -189,9 +190,23 @@ engine::Button* PlayerBot::OverlayButton() {
     return StrayOverlayClose();
 }
 
+// An open collapsible banner's collapse button: it covers the bottom of the screen.
+static engine::Button* ExpandedBannerCollapse() {
+    AdBannerLayer* layer = AdBannerLayer::Instance();
+    if (!layer) return nullptr;
+    for (const auto& bar : layer->Bars()) {
+        const engine::GameObject* expanded = bar.expanded.Get();
+        if (expanded && expanded->ActiveInHierarchy() && bar.collapse &&
+            bar.collapse->gameObject()->ActiveInHierarchy())
+            return bar.collapse.Get();
+    }
+    return nullptr;
+}
+
 engine::Button* PlayerBot::ServiceDialogButton() const {
     // The phone's own dialogs: consent given, the store's review left with "Not now".
     if (ConsentForm* form = ConsentForm::Instance(); form && form->Showing()) return form->ConsentButton();
+    if (engine::Button* collapse = ExpandedBannerCollapse()) return collapse;
     if (ReviewDialog* review = ReviewDialog::Instance(); review && review->Showing()) return review->NotNowButton();
     if (PermissionDialog* ask = PermissionDialog::Instance(); ask && ask->Showing()) return ask->DenyButton();
     return nullptr;

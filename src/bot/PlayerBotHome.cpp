@@ -7,6 +7,7 @@
 #include "bot/HomeErrands.h"
 #include "bot/PlayerBot.h"
 #include "bot/ScreenTargets.h"
+#include "data/CoinManger.h"
 #include "data/PrefManager.h"
 #include "data/Utility.h"
 #include "engine/core/GameObject.h"
@@ -33,6 +34,10 @@ std::vector<std::pair<std::string, HomeErrands::Errand>>& Errands() {
 
 // Times Next is pressed before accepting, by level: none, once, and round to
 // the best order (the fourth), which pays through a rewarded advert.
+// Frames into the customer's reaction, and into the tip's flight, of their pictures.
+constexpr int kShotAfterFrames = 14;
+constexpr int kComeInFrames = 24;
+
 int NextsFor(int index) {
     static constexpr int kNexts[] = {0, 1, OfferPanel::BEST_OFFER_INDEX};
     return kNexts[static_cast<size_t>(index) % 3];
@@ -96,7 +101,18 @@ void PlayerBot::NoteSold(int slot) {
 engine::Routine PlayerBot::AtHome(int index) {
     // Home is up and its return sequence (reaction, tip) has played out, or
     // it went straight on to the next order.
-    std::function<bool()> settled = HomeSettled;
+    int reactionFrames = 0, flyingFrames = 0;
+    std::function<bool()> settled = [this, &reactionFrames, &flyingFrames] {
+        // Pictures of the return sequence: the customer's reaction, the tip on its way.
+        HomeUiController* home = HomeUiController::Instance();
+        if (home && home->SequenceRunning() && home->NpcContainerObj() && home->NpcContainerObj()->ActiveSelf()) {
+            CoinManger* tips = home->tipCoinManager.Get();
+            const bool flying = tips && tips->PooledCoinCount() < static_cast<size_t>(tips->maxCoin);
+            if (++(flying ? flyingFrames : reactionFrames) == kShotAfterFrames)
+                Screenshot(flying ? "return_tip" : "return_reaction");
+        }
+        return HomeSettled();
+    };
     co_await WaitUntil(settled, -1, nullptr);
     if (ShownOffer()) co_return;
     if (level_) level_->coinsAtHome = PrefManager::Coin();
@@ -125,6 +141,8 @@ engine::Routine PlayerBot::EnterLevel(int index) {
         std::function<bool()> ready = [ref, best] { return ref && OfferReady(ref.Get(), best); };
         co_await WaitUntil(ready, 600, nullptr);
     }
+    // The customer and the card come in over 0.3 s: read the order once they stand.
+    co_await Wait(kComeInFrames);
     OfferPanel* p = ShownOffer();
     if (!p) co_return;
     const bool vip = p->curOfferIndex == OfferPanel::BEST_OFFER_INDEX;

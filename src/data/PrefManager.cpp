@@ -70,14 +70,21 @@ int PrefManager::CurKeptObjIndex() {
 
 void PrefManager::SetCoin(int value) {
     value = ClampInt(value, 0, MAX_COIN);
+    // The balance and what the spend counts (the total, the listeners' day
+    // counters) are stored together; inside a caller's transaction this joins it.
+    Transaction tx;
     const int current = Coin();
-    // Spending is reported before the new balance is stored, so a listener
-    // still sees the old balance.
+    // Spending is counted here, once per spend, and reported before the new
+    // balance is stored, so a listener still sees the old balance.
     if (value < current) {
-        const long long spent = static_cast<long long>(current) - value;
-        CoinSpent.Invoke(spent > INT32_MAX ? INT32_MAX : static_cast<int>(spent));
+        const long long spentWide = static_cast<long long>(current) - value;
+        const int spent = spentWide > INT32_MAX ? INT32_MAX : static_cast<int>(spentWide);
+        const long long total = static_cast<long long>(TotalCoinSpent()) + spent;
+        SetTotalCoinSpent(total > INT32_MAX ? INT32_MAX : static_cast<int>(total));
+        CoinSpent.Invoke(spent);
     }
     Store().SetInt(KEY_CUR_COIN, value);
+    tx.Commit();
 }
 
 std::string PrefManager::Username() { return GetString(KEY_USERNAME, Utility::DEFAULT_USERNAME); }

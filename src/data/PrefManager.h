@@ -150,7 +150,8 @@ public:
     static void SetCurrentLevel(int v) { SetInt(KEY_CUR_LEVEL, ClampInt(v, 1, MAX_LEVEL)); }
     static int TotalCoinSpent() { return GetInt(KEY_TOTAL_COIN_SPENT, 0); }
     static void SetTotalCoinSpent(int v) { SetInt(KEY_TOTAL_COIN_SPENT, v); }
-    // The coin balance. Lowering it raises CoinSpent with the difference first.
+    // The coin balance. Lowering it adds the difference to TotalCoinSpent and
+    // raises CoinSpent with it, before the new balance is stored.
     static int Coin() { return ClampInt(GetInt(KEY_CUR_COIN, 0), 0, MAX_COIN); }
     static void SetCoin(int value);
     static int LoginContinuousDaysCount() { return GetInt(KEY_LOGIN_CONTINUOUS_DAYS_COUNT, 0); }

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
 #include "home/HomeUiController.h"
-#include "platform/device/Device.h"
+#include "platform/device/Permissions.h"
 #include "platform/games/GamesService.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
@@ -32,7 +32,9 @@ void HomeUiController::Start() { StartRoutine(StartSequence(), "HomeStart"); }
 
 engine::Routine HomeUiController::RequestNotificationPermission() {
     co_await engine::NextFrame();
-    if (!Device::HasPermission(NOTIFICATION_PERMISSION)) Device::RequestPermission(NOTIFICATION_PERMISSION);
+    auto& permissions = platform::Permissions::Get();
+    if (!permissions.HasUserAuthorizedPermission(NOTIFICATION_PERMISSION))
+        permissions.RequestUserPermission(NOTIFICATION_PERMISSION, [](bool) {});
 }
 
 engine::Routine HomeUiController::StartSequence() {
@@ -97,6 +99,7 @@ engine::Routine HomeUiController::RankUp() {
 
 engine::Routine HomeUiController::CustomerReaction() {
     SetActive(bottomNavObj, false);
+    SetNativeAdVisible(false);
     const size_t index = static_cast<size_t>(Utility::CUR_NPC_OFFER_INDEX);
     engine::SkeletonAnimation* npc = index < npcOfferList.size() ? npcOfferList[index].Get() : nullptr;
     if (npcContainerObj) npcContainerObj->SetActive(true);
@@ -107,6 +110,7 @@ engine::Routine HomeUiController::CustomerReaction() {
     co_await Tip();
     if (!npc) {
         SetActive(bottomNavObj, true);
+        SetNativeAdVisible(true);
         ShowTutorials();
         SetActive(npcContainerObj, false);
         co_return;
@@ -118,6 +122,7 @@ engine::Routine HomeUiController::CustomerReaction() {
     std::function<bool()> gone = [left] { return *left; };
     co_await engine::Until(gone);
     SetActive(bottomNavObj, true);
+    SetNativeAdVisible(true);
     ShowTutorials();
     SetActive(npcContainerObj, false);
     t->SetLocalPosition(home);

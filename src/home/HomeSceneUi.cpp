@@ -11,6 +11,7 @@
 #include "engine/ui/UiFactory.h"
 #include "home/HomeUiController.h"
 #include "home/OfferPanel.h"
+#include "services/NativeAdUi.h"
 
 namespace spindle {
 
@@ -135,10 +136,10 @@ Transform* HomeSceneUi::Build(Transform* canvas, HomeUiController& home) {
     home.settingBtn = settings;
     BuildRankPanel(root, home);
     BuildNavigation(root, home);
-    // The native advert's place, under the rank panel; its view fills it once tutorials are done.
-    GameObject* native = UiFactory::CreateObject("NativeAd", root, {600, 150});
-    UiFactory::Rect(native)->Place({0.5f, 1}, {0, -390}, {600, 150});
-    home.nativeAdObj = native;
+    // The native advert under the rank panel (shown once the tutorials are done).
+    NativeAdUi* native = NativeAdUi::Build(root, {960, 300});
+    UiFactory::Rect(native)->Place({0.5f, 1}, {0, -392}, {960, 300});
+    home.nativeAdObj = native->gameObject();
     BuildCoinCounter(root, home);
     return root;
 }

@@ -22,7 +22,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "home/OfferPanel.h"
-#include "platform/device/Device.h"
 #include "platform/games/GamesService.h"
 #include "services/AdsManager.h"
 #include "services/AnalyticsManager.h"
@@ -161,6 +160,12 @@ void HomeUiController::SetHomeChromeVisible(bool visible) {
     SetActive(bottomNavObj, visible);
     SetActive(tipContainerObj, visible);
     if (settingBtn) settingBtn->gameObject()->SetActive(visible);
+    SetNativeAdVisible(visible);
+}
+
+void HomeUiController::SetNativeAdVisible(bool visible) {
+    // Never over a customer at the counter.
+    SetActive(nativeAdObj, visible && DataManager::HasTutorialsDone());
 }
 
 void HomeUiController::ShowOffer() {

@@ -41,7 +41,7 @@ class HomeUiController : public engine::Component {
 public:
     static constexpr const char* TAG_TIP = "Tip";
     static constexpr int HILTS_COUNT = 6;
-    static constexpr const char* NOTIFICATION_PERMISSION = "android.permission.POST_NOTIFICATIONS";
+    static constexpr const char* NOTIFICATION_PERMISSION = "android.permission.POST_NOTIFICATIONS";  // asked once
 
     static HomeUiController* Instance() { return instance_; }
 
@@ -149,6 +149,7 @@ private:
     void ReportRankAchievements();
     void LogLoadTime();
     void SetHomeChromeVisible(bool visible);
+    void SetNativeAdVisible(bool visible);
     void CheckTipTap();
     engine::Routine StartSequence();
     engine::Routine RequestNotificationPermission();

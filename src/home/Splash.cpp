@@ -40,6 +40,9 @@ bool Splash::IsFirstTime() { return PrefManager::GetBool(PrefManager::KEY_IS_FIR
 void Splash::SetIsFirstTime(bool value) { PrefManager::SetBool(PrefManager::KEY_IS_FIRST_TIME, value); }
 
 void Splash::InitFirstData() {
+    // The starting data reaches the disk as a whole: a run stopped half way
+    // never leaves a player with coins but no workshop.
+    PrefManager::Transaction tx;
     SetIsFirstTime(false);
     PrefManager::SetCoin(kFirstRunCoins);
     for (ItemShopType type : ALL_ITEM_SHOP_TYPES) {
@@ -52,6 +55,7 @@ void Splash::InitFirstData() {
         PrefManager::SetBool(PrefManager::KeyNoSeparator(PrefManager::KEY_IS_OWNED_CHISEL, i), true);
     // Owned, not put to use: the plain workshop stays as it is.
     for (const ComboData& combo : ComboManager::Bundles()) combo.OwnCombo();
+    tx.Commit();
 }
 
 void Splash::SaveThisLoginInfo() {
@@ -124,7 +128,7 @@ engine::Routine Splash::StartLoading() {
     co_await engine::NextFrame();
     if (IsFirstTime()) {
         Utility::IS_FIRST_TIME = true;
-        SetIsFirstTime(false);
+        // Clears the first-time flag in the same transaction as the data.
         InitFirstData();
         LoadGame();
     } else if (showOpenAd) {

@@ -185,7 +185,8 @@ void Footer(Transform* root, EvaluatingPanel* panel) {
 
 void Balance(Transform* root, EvaluatingPanel* panel) {
     Image* bar = UiFactory::CreateImage(root, "Balance", "coin_bar", {360, 104});
-    UiFactory::Rect(bar)->Place({0, 1}, {90, -60}, {360, 104});
+    // Below the medium banner the results show at the top of the screen.
+    UiFactory::Rect(bar)->Place({0, 1}, {90, -330}, {360, 104});
     bar->SetRaycastTarget(false);
     Image* coin = W::Icon(bar->transform(), "icon_coin", {124, 124});
     UiFactory::Rect(coin)->Place({0, 0.5f}, {-40, 4}, {124, 124});

@@ -4,7 +4,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/AssetDatabase.h"
-#include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -76,14 +75,11 @@ engine::GameObject* BuildMarkers(engine::Transform* body) {
     const float gapX = (kPanelSize.x - 52 - markers.Count() * kMarkerItem.x) / std::max(markers.Count() - 1, 1);
     for (int i = 0; i < markers.Count(); ++i) {
         engine::Button* b = ItemButton(row->transform(), i, kMarkerItem, {i * (kMarkerItem.x + gapX), 0});
-        // The pen's picture belongs to the button; the item does not set it.
-        auto tex = engine::AssetDatabase::LoadTexture(markers.GetMarkerInfo(i)->image);
-        if (auto* pic = b->transform()->GetChild(0)->gameObject()->GetComponent<engine::Image>(); pic && tex) {
-            engine::SpriteFrame f;
-            f.texture = tex.get();
-            f.size = {static_cast<float>(tex->Width()), static_cast<float>(tex->Height())};
-            pic->SetSprite(f);
-        }
+        // The pen's picture belongs to the button; the item does not set it. The
+        // image holds the sprite: the asset cache lets go of art nobody holds
+        // once a scene is built.
+        if (auto* pic = b->transform()->GetChild(0)->gameObject()->GetComponent<engine::Image>())
+            pic->SetSprite(engine::AssetDatabase::LoadSprite(markers.GetMarkerInfo(i)->image));
         b->gameObject()->AddComponent<ItemMarker>()->markerTable = &markers;
     }
     return row;

@@ -188,7 +188,9 @@ void UIManager::SetActiveMediumBannerAd(bool isActive) {
     if (ads) ads->HideAllBannerAds();
     if (isActive && ads) {
         ads->RequestMediumBannerAd();
-        ads->ShowMediumBannerAd();
+        // At the top, where the progress and coin groups it replaces were: at
+        // the bottom it would cover the results' buttons.
+        ads->ShowMediumBannerAd(platform::AdPosition::Top);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "shop/HiltShopPanel.h"
+#include "shop/ItemCombo.h"
 #include "shop/ItemShop.h"
 #include "shop/ShopCatalog.h"
 #include "shop/ShopDialogs.h"
@@ -163,6 +164,7 @@ ShopPanel* ShopScreens::BuildShop(Transform* parent, Transform** bundleContent) 
 ShopScreensParts ShopScreens::Build(Transform* parent) {
     ShopScreensParts p;
     p.shop = BuildShop(parent, &p.bundleContent);
+    ItemCombo::BuildTab(p.bundleContent);
     p.hiltShop = HiltShopPanel::Build(parent);
     // The small panels come last, over both shops.
     p.confirmation = PurchaseConfirmationPanel::Build(parent);

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "data/PrefManager.h"
+#include "engine/render/AssetDatabase.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Button.h"
@@ -21,6 +22,7 @@
 #include "play/EvaluatingState.h"
 #include "play/ItemColor.h"
 #include "play/ItemMarker.h"
+#include "play/MarkerInfo.h"
 #include "play/PaintingToolPanel.h"
 #include "play/PopupColourPicker.h"
 #include "play/SVImageControl.h"
@@ -177,6 +179,12 @@ TEST_F(PaintingToolPanelTest, FirstEntryTicksColourZeroAndMarkerTwoAndTheTabsSwi
         EXPECT_EQ(m->AdsBadgeShown(), !m->isFreeMarker);
     }
     EXPECT_EQ(Step4Prompts(), 1 + colourPrompts + markers.size());  // every marker, shown
+    // The pen pictures outlive the asset cache's clean-up after a scene is built.
+    engine::AssetDatabase::ReleaseUnused();
+    for (ItemMarker* m : markers) {
+        auto* pic = m->transform()->GetChild(0)->gameObject()->GetComponent<engine::Image>();
+        EXPECT_EQ(pic->GetSprite().texture, engine::AssetDatabase::LoadTexture(m->markerInfo->image).get());
+    }
     // Choosing the marker in hand again changes nothing.
     markers[2]->OnClickItem();
     EXPECT_FALSE(Painting()->IsReplacingMarker());

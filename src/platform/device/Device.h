@@ -4,8 +4,6 @@
 // one (the default) records vibrations instead of shaking anything and reports
 // the connection of the local network stand-in (--offline, F9 in a window).
 #include <memory>
-#include <set>
-#include <string>
 
 namespace spindle {
 
@@ -22,10 +20,6 @@ public:
     // The device's short standard vibration.
     virtual void Vibrate() = 0;
     virtual NetworkReachability InternetReachability() const = 0;
-    // Runtime permissions of the operating system ("android.permission.POST_NOTIFICATIONS").
-    virtual bool HasPermission(const std::string& permission) const = 0;
-    // Asks the player; the answer shows in HasPermission later.
-    virtual void RequestPermission(const std::string& permission) = 0;
 };
 
 // Desktop stand-in: counts vibrations; the network is the one the advertising
@@ -37,26 +31,15 @@ public:
     int Vibrations() const { return vibrations_; }
     void SetOffline(bool offline);
     bool Offline() const;
-    // A desktop has no permission prompt: a request is granted at once and counted.
-    bool HasPermission(const std::string& permission) const override { return granted_.count(permission) > 0; }
-    void RequestPermission(const std::string& permission) override {
-        ++permissionRequests_;
-        granted_.insert(permission);
-    }
-    int PermissionRequests() const { return permissionRequests_; }
 
 private:
     int vibrations_ = 0;
-    int permissionRequests_ = 0;
-    std::set<std::string> granted_;
 };
 
 class Device {
 public:
     static void Vibrate() { Backend().Vibrate(); }
     static NetworkReachability InternetReachability() { return Backend().InternetReachability(); }
-    static bool HasPermission(const std::string& p) { return Backend().HasPermission(p); }
-    static void RequestPermission(const std::string& p) { Backend().RequestPermission(p); }
     static DeviceBackend& Backend();
     // Replaces the backend (a phone build, tests); nullptr restores a fresh local one.
     static void SetBackend(std::unique_ptr<DeviceBackend> backend);
