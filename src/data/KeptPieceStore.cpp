@@ -104,7 +104,15 @@ bool KeptPieceStore::Place(int slot, std::string* error) {
         return fail("the piece could not be written to disk");
     Step("record");
     const fs::path target = ModelExporter::SlotFolderPath(slot);
-    if (fs::exists(target, ec)) return fail("its place on the shelf is taken");
+    if (fs::exists(target, ec)) {
+        if (ModelExporter::HoldsPiece(slot)) return fail("its place on the shelf is taken");
+        // What is left there is no piece (its mesh is gone or unreadable): clear it away.
+        const fs::path aside = target.parent_path() / (".broken-" + std::to_string(slot));
+        fs::remove_all(aside, ec);
+        fs::rename(target, aside, ec);
+        fs::remove_all(aside, ec);
+        if (fs::exists(target, ec)) return fail("its place on the shelf is taken");
+    }
     fs::rename(staging, target, ec);
     if (ec) return fail("the piece could not be moved onto the shelf");
     FileIO::SyncFolder(target.parent_path());

@@ -1,5 +1,7 @@
 #include "data/ModelExporter.h"
 
+#include "data/ModelImporter.h"
+
 #include <filesystem>
 
 #include "data/FileIO.h"
@@ -52,11 +54,16 @@ std::string ModelExporter::FullPath(std::string_view relativePath) {
 }
 
 int ModelExporter::FindFreeSlot() {
-    for (int i = 0; i < Utility::ITEM_COLLECTION_COUNT; ++i) {
-        std::error_code ec;
-        if (!std::filesystem::exists(SlotFolderPath(i), ec)) return i;
-    }
+    for (int i = 0; i < Utility::ITEM_COLLECTION_COUNT; ++i)
+        if (!HoldsPiece(i)) return i;
     return -1;
+}
+
+bool ModelExporter::HoldsPiece(int slot) {
+    std::error_code ec;
+    if (!std::filesystem::exists(SlotFolderPath(slot), ec)) return false;
+    const auto mesh = ModelImporter::GetMesh(MeshRelativePath(slot), MESH_SECTION_SEPARATOR);
+    return mesh && mesh->VertexCount() > 0;
 }
 
 bool ModelExporter::SaveMesh(const engine::Mesh& mesh, std::string_view relativePath,

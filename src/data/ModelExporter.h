@@ -30,8 +30,11 @@ public:
     static std::string TextureRelativePath(int slot);
     // The persistent folder joined with a relative path.
     static std::string FullPath(std::string_view relativePath);
-    // The lowest slot whose folder does not exist; -1 when all are taken.
+    // The lowest slot without a piece; -1 when all are taken. A folder left
+    // without a readable mesh holds no piece: the place is free again.
     static int FindFreeSlot();
+    // Whether `slot` holds a kept piece: its folder with a mesh that reads.
+    static bool HoldsPiece(int slot);
 
     // Writes `mesh` as text under the persistent folder, replacing any file
     // atomically. False when the file could not be written.

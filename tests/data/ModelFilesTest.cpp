@@ -249,11 +249,18 @@ TEST_F(ModelFilesTest, FailedWriteLeavesTheOldFile) {
     EXPECT_FALSE(ModelExporter::WriteStringToFile("x", (dir / "model/blocker/mesh_item.mesh").string()));
 }
 
-TEST_F(ModelFilesTest, FirstFreeSlotIsTheLowestMissingFolder) {
+TEST_F(ModelFilesTest, FirstFreeSlotIsTheLowestPlaceWithoutAPiece) {
+    const auto keep = [](int slot) {
+        ASSERT_TRUE(ModelExporter::WriteStringToFile("1 2 3 m|m|m|m|",
+                                                     ModelExporter::FullPath(ModelExporter::MeshRelativePath(slot))));
+    };
     EXPECT_EQ(ModelExporter::FindFreeSlot(), 0);
-    for (int slot : {0, 1, 2, 3, 6, 7}) fs::create_directories(ModelExporter::SlotFolderPath(slot));
+    for (int slot : {0, 1, 2, 3, 6, 7}) keep(slot);
     EXPECT_EQ(ModelExporter::FindFreeSlot(), 4);
-    for (int slot = 0; slot < 50; ++slot) fs::create_directories(ModelExporter::SlotFolderPath(slot));
+    // An empty folder holds no piece.
+    fs::create_directories(ModelExporter::SlotFolderPath(4));
+    EXPECT_EQ(ModelExporter::FindFreeSlot(), 4);
+    for (int slot = 0; slot < 50; ++slot) keep(slot);
     EXPECT_EQ(ModelExporter::FindFreeSlot(), -1);
 }
 

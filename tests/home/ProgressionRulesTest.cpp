@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <sys/stat.h>
@@ -145,6 +146,26 @@ TEST_F(ProgressionTest, APieceThatCannotBeTakenAwayIsNotPaidFor) {
     EXPECT_EQ(PrefManager::Coin(), 7);
     EXPECT_TRUE(fs::is_directory(models / "4"));
     EXPECT_EQ(CollectionStore::Sell(4), 120);  // once it can go, it sells
+}
+
+}  // namespace
+}  // namespace spindle
+
+namespace spindle {
+namespace {
+
+TEST_F(ProgressionTest, AFolderWithoutAReadableMeshIsAFreePlace) {
+    KeepPieceIn(0, 90);
+    KeepPieceIn(1, 90);
+    // Place 2's folder lost its mesh (only a texture is left), place 3's mesh is cut short.
+    fs::create_directories(dir / "model/2");
+    std::ofstream(dir / "model/2/renderer_texture_item") << "x";
+    KeepPieceIn(3, 90);
+    std::ofstream(dir / "model/3/mesh_item.mesh", std::ios::trunc) << "1 2";
+    EXPECT_FALSE(ModelExporter::HoldsPiece(2));
+    EXPECT_FALSE(ModelExporter::HoldsPiece(3));
+    EXPECT_TRUE(ModelExporter::HoldsPiece(1));
+    EXPECT_EQ(ModelExporter::FindFreeSlot(), 2);
 }
 
 }  // namespace

@@ -308,7 +308,9 @@ protected:
 
 TEST_F(EvaluatingPanelKeepTest, KeepGoesToTheFirstFreeSlotAndPaysNothing) {
     StartAds();
-    for (int slot : {0, 1, 2, 3, 6}) std::filesystem::create_directories(ModelExporter::SlotFolderPath(slot));
+    for (int slot : {0, 1, 2, 3, 6})
+        ModelExporter::WriteStringToFile("1 2 3 m|m|m|m|",
+                                         ModelExporter::FullPath(ModelExporter::MeshRelativePath(slot)));
     OpenAndWait(0.5f, 70);
     panel->nextBtn->SetInteractable(true);
     Tap(panel->nextBtn);  // a win's next opens the keep page, no advert
@@ -332,7 +334,8 @@ TEST_F(EvaluatingPanelKeepTest, KeepGoesToTheFirstFreeSlotAndPaysNothing) {
 TEST_F(EvaluatingPanelTest, FullShelvesShowTheNoticeAndKeepNothing) {
     StartAds();
     for (int slot = 0; slot < Utility::ITEM_COLLECTION_COUNT; ++slot)
-        std::filesystem::create_directories(ModelExporter::SlotFolderPath(slot));
+        ModelExporter::WriteStringToFile("1 2 3 m|m|m|m|",
+                                         ModelExporter::FullPath(ModelExporter::MeshRelativePath(slot)));
     OpenAndWait(0.5f, 70);
     panel->nextBtn->SetInteractable(true);
     Tap(panel->nextBtn);
