@@ -222,7 +222,9 @@ TEST_F(PlayFlowTest, TheWholeLatheAndTheJudgedPieceFitEveryPortraitScreen) {
     LoadPlay(0);
     engine::Camera* cam = engine::Camera::Main();
     ASSERT_NE(cam, nullptr);
-    const auto bounds = [](const char* name) { return engine::GameObject::Find(name)->GetComponent<engine::Renderer>()->WorldBounds(); };
+    const auto bounds = [](const char* name) {
+        return engine::GameObject::Find(name)->GetComponent<engine::Renderer>()->WorldBounds();
+    };
     const float aspects[] = {9.0f / 16, 9.0f / 18, 9.0f / 19.5f, 9.0f / 20, 9.0f / 21};
     for (const float aspect : aspects) {
         SCOPED_TRACE(aspect);
