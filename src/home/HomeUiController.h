@@ -107,6 +107,7 @@ public:
     void ShowShop();
     void CloseShop();
     void EnableCollection(bool on);
+    void SetNativeAdVisible(bool visible);
     void EnableHiltShopPanel(bool on, bool animated);
     void InitRankRewardPanel();
     void SetStateForTip();
@@ -149,7 +150,6 @@ private:
     void ReportRankAchievements();
     void LogLoadTime();
     void SetHomeChromeVisible(bool visible);
-    void SetNativeAdVisible(bool visible);
     void CheckTipTap();
     engine::Routine StartSequence();
     engine::Routine RequestNotificationPermission();
