@@ -476,7 +476,7 @@ float PlayScene::CounterHalfWidth(const engine::AnimatorController& workpieceAni
             if (b.channel == engine::AnimChannel::ScaleX) scale = b.curve.Evaluate(end);
         }
     }
-    return std::abs(x) + std::abs(scale) * WorkpieceSettings::Default().width * 0.5f + kLatheMargin;
+    return std::abs(x) + std::abs(scale) * WorkpieceSettings::Default().width * 0.5f + kCounterMargin;
 }
 
 void PlayScene::Build(int patternId) {

@@ -25,6 +25,8 @@ struct PlayScene {
     // of the lathe's ends that a narrow screen still shows.
     static constexpr float kStockScale = 0.8f;
     static constexpr float kLatheMargin = 0.1f;
+    // The room either side of the judged piece and its pattern at the counter.
+    static constexpr float kCounterMargin = 0.25f;
     // Half the width the whole lathe takes around x = 0: the blank, the
     // headstock's 311 drawn pixels beyond its left end (the tailstock's 254
     // beyond the right end are fewer), and the margin.

@@ -217,7 +217,7 @@ TEST_F(PlayFlowTest, LockedChiselsWaitForAnAdvertWithASpinner) {
 
 // From 9:16 to 9:21 the camera shows the whole lathe, headstock to
 // tailstock, with room to spare; at the counter it shows the whole judged
-// piece and the pattern beside it, and at 9:16 that view is the designed one.
+// piece and the pattern beside it, with room to spare too.
 TEST_F(PlayFlowTest, TheWholeLatheAndTheJudgedPieceFitEveryPortraitScreen) {
     LoadPlay(0);
     engine::Camera* cam = engine::Camera::Main();
@@ -254,22 +254,20 @@ TEST_F(PlayFlowTest, TheWholeLatheAndTheJudgedPieceFitEveryPortraitScreen) {
         for (const char* name : {"Workpiece", "PatternProjection2"}) {
             SCOPED_TRACE(name);
             const engine::Bounds b = bounds(name);
-            ASSERT_GT(b.Size().x, 1.0f);
-            EXPECT_GE(b.Min().x, c.x - halfW + 0.05f);
-            EXPECT_LE(b.Max().x, c.x + halfW - 0.05f);
+            ASSERT_GT(b.Size().x, 0.5f);
+            EXPECT_GE(b.Min().x, c.x - halfW + 0.2f);
+            EXPECT_LE(b.Max().x, c.x + halfW - 0.2f);
             EXPECT_GE(b.Min().y, c.y - halfH);
             EXPECT_LE(b.Max().y, c.y + halfH);
         }
+        // The whole blank, never cut, keeps a fair share of the width.
+        EXPECT_GT(bounds("Workpiece").Size().x / (2 * halfW), 0.4f);
         // The counter of the picture stays under the counter's front.
         const engine::Bounds bg = bounds("Background");
         const float counterInPicture = bg.Max().y - bg.Size().y * 1200.0f / 1920.0f;
         EXPECT_NEAR(counterInPicture, PlayScene::kCounterY, 0.01f);
         EXPECT_NEAR(bounds("CounterFront").Max().y, PlayScene::kCounterY, 0.01f);
     }
-    cam->SetAspect(9.0f / 16);
-    Tick();
-    EXPECT_FLOAT_EQ(cam->orthographicSize, PlayScene::kOrthographicSize);
-    EXPECT_FLOAT_EQ(cam->transform()->Position().y, PlayScene::kCameraY);
     cam->ResetAspect();
 }
 
