@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/render/AssetDatabase.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
@@ -106,6 +107,68 @@ void BM_LayerCopy(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LayerCopy)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// BM_PaintStrokeFrame/<batched>: the eight stamps of one frame along a
+// stroke, in one call (one draw, 1) or one call each (eight draws, 0).
+void BM_PaintStrokeFrame(benchmark::State& state) {
+    PaintScene scene;
+    std::vector<engine::Vector3> points;
+    for (int k = 0; k < spindle::Painter::STAMPS_PER_DRAW; ++k) points.push_back({0.3f + 0.04f * k, 0.2f, -0.98f});
+    scene.painter->Paint(points);
+    Finish(*scene.layer->mainTexture);
+    float t = 0;
+    for (auto _ : state) {
+        scene.painter->color = engine::Color(t, 0.3f, 1 - t, 1);
+        if (state.range(0)) {
+            scene.painter->Paint(points);
+        } else {
+            for (const auto& p : points) scene.painter->Paint(p);
+        }
+        Finish(*scene.layer->mainTexture);
+        t = t > 1 ? 0 : t + 0.01f;
+    }
+}
+BENCHMARK(BM_PaintStrokeFrame)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// BM_WoodDraw/<baked>: the play scene's blank, cut into waves, drawn alone
+// into a 540 x 960 target with the workpiece shader: its slow wood fields read
+// from the baked texture (1) or worked out per pixel as they used to be (0);
+// with a flat colour (2) for what the draw costs without the wood.
+void BM_WoodDraw(benchmark::State& state) {
+    Context();
+    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
+    camGo->transform()->SetPosition({0, 0, -8});
+    auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fieldOfView = 40;
+    auto view = std::make_shared<engine::RenderTexture>(540, 960, 24);
+    view->Create();
+    cam->targetTexture = view;
+    std::vector<engine::Vector2> edge{{-1.6f, 0}};
+    for (int i = 0; i <= 200; ++i) {
+        const float t = static_cast<float>(i) / 200;
+        edge.push_back({-1.6f + 3.2f * t, 0.8f * (0.6f + 0.4f * std::cos(t * 9.0f))});
+    }
+    edge.push_back({1.6f, 0});
+    auto mesh = std::make_shared<engine::Mesh>();
+    spindle::SinCosTable::Calculate(50);
+    std::vector<spindle::TurningMeshBuilder::EdgeVertexProp> rings;
+    spindle::TurningMeshBuilder::Build(*mesh, edge, 0, 0, 3.2f, 0.8f, 50, rings);
+    engine::GameObject* wp = engine::GameObject::Create("Workpiece");
+    wp->transform()->SetLocalEulerAngles({0, 0, 90});  // upright: the blank fills the portrait view
+    wp->AddComponent<engine::MeshFilter>(mesh);
+    auto material = spindle::PaintShaders::CreateWorkpieceMaterial(0.8f);
+    wp->AddComponent<engine::MeshRenderer>(material);
+    if (state.range(0) == 0) material->SetShader(spindle::PaintShaders::WorkedOutWorkpieceShader());
+    if (state.range(0) == 2) material->SetShader(engine::Shader::Find("Unlit/Color"));
+    engine::FrameRenderer::RenderCamera(*cam);
+    Finish(*view);
+    for (auto _ : state) {
+        engine::FrameRenderer::RenderCamera(*cam);
+        Finish(*view);
+    }
+    engine::World::Clear();
+}
+BENCHMARK(BM_WoodDraw)->Arg(0)->Arg(1)->Arg(2)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
 
 // BM_TurningFrame: one whole engine frame of the turning stage in the real
 // play scene (update, the chisel's cut, mesh and projection rebuilds, render

@@ -33,7 +33,7 @@ void main() {
 // The stamps of one draw laid over one another in order, as premultiplied
 // colour; the device blends the result over the layer (one, one minus source
 // alpha), which is the same as laying each stamp over the layer in turn.
-// Stamp k is "_Stamp<k>": column 0 the brush square (x0, y0, w, h), column 1
+// Stamp k is "_Stamps[k]": column 0 the brush square (x0, y0, w, h), column 1
 // its clamp (x0, y0, x1, y1), column 2 the colour, all in normalised screen
 // coordinates from the lower left.
 constexpr const char* kUVSpaceFragment = R"(#version 300 es
@@ -42,27 +42,20 @@ precision mediump sampler2D;
 in vec2 v_UV;
 in vec4 v_Clip;
 uniform sampler2D _BrushTex;
-uniform mat4 _Stamp0;
-uniform mat4 _Stamp1;
-uniform mat4 _Stamp2;
-uniform mat4 _Stamp3;
-uniform mat4 _Stamp4;
-uniform mat4 _Stamp5;
-uniform mat4 _Stamp6;
-uniform mat4 _Stamp7;
+uniform mat4 _Stamps[8];
 uniform float _StampCount;
 out vec4 o_Color;
 void main() {
     if (v_Clip.w <= 0.0) discard;  // behind the camera
     vec2 screen = v_Clip.xy / v_Clip.w * 0.5 + 0.5;
-    mat4 stamps[8] = mat4[8](_Stamp0, _Stamp1, _Stamp2, _Stamp3, _Stamp4, _Stamp5, _Stamp6, _Stamp7);
     int count = int(_StampCount);
     vec4 sum = vec4(0.0);
     for (int k = 0; k < 8; ++k) {
         if (k >= count) break;
-        vec4 rect = stamps[k][0];
-        vec4 bounds = stamps[k][1];
-        vec4 colour = stamps[k][2];
+        mat4 stamp = _Stamps[k];
+        vec4 rect = stamp[0];
+        vec4 bounds = stamp[1];
+        vec4 colour = stamp[2];
         // Sampled before the test: the brush lookup keeps its derivatives.
         vec2 brushUV = clamp((screen - rect.xy) / rect.zw, 0.0, 1.0);
         float weight = texture(_BrushTex, brushUV).a * colour.a;
@@ -215,8 +208,8 @@ void main() { gl_Position = _MatrixMVP * vec4(a_Position, 1.0); }
 // and shows them as bands. Long fibres run along the axis (streaks on the
 // turned surface); where the surface faces along the axis it shows end grain:
 // the rings as circles, pores and radial rays, and a darker tone.
-const std::string& WorkpieceFragment() {
-    static const std::string src = std::string(R"(#version 300 es
+std::string WorkpieceFragment(bool bakedFields) {
+    return std::string("#version 300 es\n") + (bakedFields ? "#define BAKED_FIELDS 1\n" : "") + R"(
 precision highp float;
 precision mediump sampler2D;
 in vec3 v_ObjPos;
@@ -227,7 +220,6 @@ in vec2 v_UV0;
 in vec2 v_UV1;
 uniform sampler2D _PaintTex;
 uniform sampler2D _WoodField;
-uniform float _WoodFieldReady;
 uniform vec4 _Color;
 uniform vec4 _LightDir;
 uniform float _WoodRadius;
@@ -235,20 +227,23 @@ uniform vec3 _WorldSpaceCameraPos;
 out vec4 o_Color;
 
 const float RINGS = 7.0;  // growth rings from the pith to the blank's surface
-)") + kWoodNoise + FieldLayout() + R"(
-// RingWarp and BroadTone at p: from the baked grid inside its box, worked out
-// here outside it (or before the bake).
+)" + kWoodNoise +
+           FieldLayout() + R"(
+// RingWarp and BroadTone at p, from the baked grid (the box's edge beyond it)
+// or worked out here. Only one of the two is compiled: a software rasteriser
+// runs both sides of a branch.
 vec2 SlowFields(vec3 p) {
-    vec3 q = (p - FIELD_ORIGIN) / FIELD_STEP;
+#ifdef BAKED_FIELDS
     vec3 last = vec3(float(FIELD_SLICES - 1), vec2(float(FIELD_SIDE - 1)));
-    if (_WoodFieldReady > 0.5 && all(greaterThanEqual(q, vec3(0.0))) && all(lessThanEqual(q, last))) {
-        float slice = min(floor(q.x), float(FIELD_SLICES - 2));
-        int tile = int(slice);
-        vec2 corner = vec2(float(tile % FIELD_TILES_X), float(tile / FIELD_TILES_X)) * float(FIELD_SIDE);
-        vec4 t = textureLod(_WoodField, (corner + q.yz + 0.5) / FIELD_ATLAS, 0.0);
-        return vec2(mix(t.r, t.b, q.x - slice) - 0.5, mix(t.g, t.a, q.x - slice));
-    }
+    vec3 q = clamp((p - FIELD_ORIGIN) / FIELD_STEP, vec3(0.0), last);
+    float slice = min(floor(q.x), float(FIELD_SLICES - 2));
+    int tile = int(slice);
+    vec2 corner = vec2(float(tile % FIELD_TILES_X), float(tile / FIELD_TILES_X)) * float(FIELD_SIDE);
+    vec4 t = textureLod(_WoodField, (corner + q.yz + 0.5) / FIELD_ATLAS, 0.0);
+    return vec2(mix(t.r, t.b, q.x - slice) - 0.5, mix(t.g, t.a, q.x - slice));
+#else
     return vec2(RingWarp(p), BroadTone(p));
+#endif
 }
 
 vec3 Wood(vec3 p, float rel, float endness) {
@@ -335,7 +330,6 @@ void main() {
     o_Color = vec4(col, 1.0);
 }
 )";
-    return src;
 }
 
 std::shared_ptr<engine::Shader> Register(const std::string& name, const char* vertex, const char* fragment,
@@ -394,7 +388,10 @@ std::shared_ptr<engine::Texture2D> WoodField() {
 const char* UVSpaceVertexSource() { return kUVSpaceVertex; }
 const char* UVSpaceFragmentSource() { return kUVSpaceFragment; }
 const char* WorkpieceVertexSource() { return kWorkpieceVertex; }
-const char* WorkpieceFragmentSource() { return WorkpieceFragment().c_str(); }
+const char* WorkpieceFragmentSource() {
+    static const std::string baked = WorkpieceFragment(true);
+    return baked.c_str();
+}
 
 std::shared_ptr<engine::Shader> UVSpaceShader() {
     if (auto shader = engine::Shader::Find(UV_SPACE_SHADER)) return shader;
@@ -410,19 +407,33 @@ std::shared_ptr<engine::Shader> StraightAlphaShader() {
     return Register(STRAIGHT_ALPHA_SHADER, kStraightVertex, kStraightFragment, engine::RenderState::Overwrite(), {});
 }
 
-std::shared_ptr<engine::Shader> WorkpieceShader() {
-    if (auto shader = engine::Shader::Find(WORKPIECE_SHADER)) return shader;
+namespace {
+
+std::shared_ptr<engine::Shader> RegisterWorkpiece(const std::string& name,
+                                                  const std::shared_ptr<engine::Texture2D>& field) {
     // An unset sampler would read opaque white; a piece with no paint layer
     // bound (a falling offcut) shows bare wood instead.
     auto noPaint = std::make_shared<engine::Texture2D>(1, 1);
     noPaint->SetName("NoPaint");
-    return Register(WORKPIECE_SHADER, kWorkpieceVertex, WorkpieceFragment().c_str(), engine::RenderState{},
+    const std::string fragment = WorkpieceFragment(field != nullptr);
+    return Register(name, kWorkpieceVertex, fragment.c_str(), engine::RenderState{},
                     {{"_PaintTex", std::static_pointer_cast<engine::Texture>(noPaint)},
-                     {"_WoodField", std::static_pointer_cast<engine::Texture>(noPaint)},
-                     {"_WoodFieldReady", 0.0f},
+                     {"_WoodField", std::static_pointer_cast<engine::Texture>(field ? field : noPaint)},
                      {"_Color", engine::Vector4(1, 1, 1, 1)},
                      {"_LightDir", engine::Vector4(-0.5f, 0.8f, -0.6f, 0.0f)},
                      {"_WoodRadius", 1.0f}});
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Shader> WorkpieceShader() {
+    if (auto shader = engine::Shader::Find(WORKPIECE_SHADER)) return shader;
+    return RegisterWorkpiece(WORKPIECE_SHADER, WoodField());
+}
+
+std::shared_ptr<engine::Shader> WorkedOutWorkpieceShader() {
+    if (auto shader = engine::Shader::Find(WORKED_OUT_WORKPIECE_SHADER)) return shader;
+    return RegisterWorkpiece(WORKED_OUT_WORKPIECE_SHADER, nullptr);
 }
 
 std::shared_ptr<engine::Material> CreateUVSpaceMaterial() {
@@ -451,10 +462,6 @@ std::shared_ptr<engine::Material> CreateWorkpieceMaterial(float woodRadius) {
     auto m = std::make_shared<engine::Material>(WorkpieceShader());
     m->SetName("Workpiece");
     m->SetFloat("_WoodRadius", woodRadius);
-    if (auto field = WoodField()) {
-        m->SetTexture("_WoodField", field);
-        m->SetFloat("_WoodFieldReady", 1.0f);
-    }
     return m;
 }
 

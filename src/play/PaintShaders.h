@@ -26,11 +26,12 @@ namespace PaintShaders {
 
 inline const std::string UV_SPACE_SHADER = "Spindle/PaintUVSpace";
 inline const std::string WORKPIECE_SHADER = "Spindle/Workpiece";
+inline const std::string WORKED_OUT_WORKPIECE_SHADER = "Spindle/WorkpieceWorkedOut";
 inline const std::string STRAIGHT_ALPHA_SHADER = "Spindle/PaintStraightAlpha";
 
 // Pass 0: up to eight brush stamps in texture space, blended over the bound
 // layer (premultiplied). Reads "_BrushTex", "_PMatrix", "_MVMatrix",
-// "_StampCount" and "_Stamp0" to "_Stamp7" (columns: brush square, clamp
+// "_StampCount" and "_Stamps[0]" to "_Stamps[7]" (columns: brush square, clamp
 // rectangle, colour; see Painter).
 std::shared_ptr<engine::Shader> UVSpaceShader();
 // "_MainTex" (premultiplied) to straight alpha, bare texels (1, 1, 1, 0); the
@@ -41,9 +42,13 @@ std::shared_ptr<engine::Shader> StraightAlphaShader();
 // The paint is premultiplied (PremultiplyPaint for a kept piece's file).
 // "_WoodRadius" is the blank's radius (the
 // relative radius on end faces comes from it); "_Color" tints the wood;
-// "_LightDir" points towards the key light. The wood's slow fields come from
-// "_WoodField" when "_WoodFieldReady" is 1 (CreateWorkpieceMaterial sets both).
+// "_LightDir" points towards the key light. The wood's two slow fields are
+// baked once into "_WoodField" (when a device is there at registration; the
+// shader works them out per pixel otherwise).
 std::shared_ptr<engine::Shader> WorkpieceShader();
+// The same wood with the slow fields always worked out per pixel: the
+// reference for the baked ones.
+std::shared_ptr<engine::Shader> WorkedOutWorkpieceShader();
 
 // A new material on each shader.
 std::shared_ptr<engine::Material> CreateUVSpaceMaterial();

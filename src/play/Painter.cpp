@@ -37,7 +37,8 @@ void Painter::Paint(std::span<const engine::Vector3> brushPositions) {
     static const int countId = engine::Shader::PropertyToID("_StampCount");
     static const std::array<int, STAMPS_PER_DRAW> stampIds = [] {
         std::array<int, STAMPS_PER_DRAW> ids{};
-        for (int k = 0; k < STAMPS_PER_DRAW; ++k) ids[k] = engine::Shader::PropertyToID("_Stamp" + std::to_string(k));
+        for (int k = 0; k < STAMPS_PER_DRAW; ++k)
+            ids[k] = engine::Shader::PropertyToID("_Stamps[" + std::to_string(k) + "]");
         return ids;
     }();
     engine::Material& m = *uvSpaceMaterial;

@@ -32,7 +32,7 @@ public:
     // The brush's shape: its alpha weights the colour (white: a hard square).
     std::shared_ptr<engine::Texture> brushTexture;
 
-    // Stamps one draw of the stroke pass takes ("_Stamp0" to "_Stamp7").
+    // Stamps one draw of the stroke pass takes ("_Stamps[0]" to "_Stamps[7]").
     static constexpr int STAMPS_PER_DRAW = 8;
 
     void Awake() override;

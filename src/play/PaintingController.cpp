@@ -56,8 +56,11 @@ void PaintingController::RenderUVSpace(engine::Material& uvSpaceMaterial, const 
     if (!mesh) TakeMesh();
     if (!mesh || footprint.empty || !mainTexture) return;
     engine::Graphics::PushRenderTarget(mainTexture.get());
-    engine::Graphics::SetScissor(&footprint.texels);
-    engine::Graphics::DrawMeshNow(*mesh, engine::Matrix4x4(1.0f), footprint.firstIndex, footprint.indexCount);
+    for (int i = 0; i < footprint.patchCount; ++i) {
+        const BrushFootprint::Patch& patch = footprint.patches[static_cast<size_t>(i)];
+        engine::Graphics::SetScissor(&patch.texels);
+        engine::Graphics::DrawMeshNow(*mesh, engine::Matrix4x4(1.0f), patch.firstIndex, patch.indexCount);
+    }
     engine::Graphics::SetScissor(nullptr);
     engine::Graphics::PopRenderTarget();
 }

@@ -35,7 +35,8 @@ public:
     // Clears the layer to (0, 0, 0, 0).
     void ResetState();
     // Blends the stroke pass the caller made current (a premultiplied colour
-    // per texel) over the layer, limited to the footprint's triangles and texels.
+    // per texel) over the layer, limited to the footprint's triangles and
+    // texels: one draw per patch.
     void RenderUVSpace(engine::Material& uvSpaceMaterial, const BrushFootprint& footprint);
     // Makes `texture` the layer (owned from now on) when it is created on the device.
     void SetTexture(std::shared_ptr<engine::RenderTexture> texture);

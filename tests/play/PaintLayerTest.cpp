@@ -132,7 +132,7 @@ TEST(PaintBrushRects, FiguresForTheScreen) {
 
 TEST_F(PaintLayerTest, StampSetsTheBrushFiguresOnTheMaterial) {
     StampAtPixel({540, 960}, Color(0, 1, 0, 1));
-    const engine::Matrix4x4 stamp = painter->uvSpaceMaterial->GetMatrix("_Stamp0");
+    const engine::Matrix4x4 stamp = painter->uvSpaceMaterial->GetMatrix("_Stamps[0]");
     const Vector4 rect(0.4768519f, 0.4869792f, 0.0462963f, 0.0260417f);
     const Vector4 clamp(0.4768519f, 0.4869792f, 0.5231481f, 0.5130208f);
     for (int i = 0; i < 4; ++i) {
@@ -410,18 +410,22 @@ TEST_F(PaintLayerTest, StrokeLeavesTheLayerTheStraightAlphaPassLeft) {
             }
             return Read(*layer->mainTexture);
         };
+        // Draws of the brush: a stamp takes one per patch, a frame's stamps together no more.
+        int drawsOneByOne = 0, drawsBatched = 0, mostInAFrame = 0;
         const engine::ImageData oneByOne = paint([&](const Frame& fr) {
             for (const Vector3& p : fr.points) {
+                engine::Graphics::ResetStats();
                 painter->Paint(p);
+                drawsOneByOne += engine::Graphics::Stats().drawCalls;
                 reference.Stamp(*painter, *scene.workpiece, *scene.mesh, *scene.camera, p);
             }
         });
         const engine::ImageData straight = Read(*reference.layer);
-        int drawsPerFrame = 0;
         const engine::ImageData batched = paint([&](const Frame& fr) {
             engine::Graphics::ResetStats();
             painter->Paint(fr.points);
-            drawsPerFrame = std::max(drawsPerFrame, engine::Graphics::Stats().drawCalls);
+            drawsBatched += engine::Graphics::Stats().drawCalls;
+            mostInAFrame = std::max(mostInAFrame, engine::Graphics::Stats().drawCalls);
         });
 
         int painted = 0, partial = 0;
@@ -438,7 +442,8 @@ TEST_F(PaintLayerTest, StrokeLeavesTheLayerTheStraightAlphaPassLeft) {
             std::printf("%s stroke, %s: largest difference %d, %.3f %% of channels more than 1 apart\n", name, how,
                         d.largest, 100 * d.overOne);
         }
-        EXPECT_EQ(drawsPerFrame, 1) << name;
+        EXPECT_LE(mostInAFrame, spindle::BrushFootprint::MAX_PATCHES) << name;
+        if (frames.front().points.size() > 1) { EXPECT_LT(2 * drawsBatched, drawsOneByOne) << name; }
 
         // The straight copy a kept piece's file is made from: bare texels as
         // the files have always held them, paint that premultiplies back.
@@ -504,7 +509,7 @@ TEST(WoodFieldTest, BakedFieldsDrawTheWoodTheShaderWorksOut) {
     piece->AddComponent<engine::MeshFilter>(mesh);
     auto material = spindle::PaintShaders::CreateWorkpieceMaterial(0.8f);
     piece->AddComponent<engine::MeshRenderer>(material);
-    ASSERT_EQ(material->GetFloat("_WoodFieldReady"), 1.0f) << "the fields were not baked";
+    ASSERT_EQ(material->GetTexture("_WoodField")->Name(), "WoodField") << "the fields were not baked";
 
     auto render = [&] {
         engine::FrameRenderer::RenderCamera(*cam);
@@ -512,7 +517,7 @@ TEST(WoodFieldTest, BakedFieldsDrawTheWoodTheShaderWorksOut) {
         return img ? *img : engine::ImageData{};
     };
     const engine::ImageData baked = render();
-    material->SetFloat("_WoodFieldReady", 0.0f);
+    material->SetShader(spindle::PaintShaders::WorkedOutWorkpieceShader());
     const engine::ImageData workedOut = render();
     ASSERT_EQ(baked.rgba.size(), workedOut.rgba.size());
     // The grid's linear filtering and 8-bit values move a ring's sharp latewood
