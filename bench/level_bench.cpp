@@ -7,7 +7,9 @@
 // every stamp rewrote the whole layer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -130,10 +132,18 @@ void BM_PaintStrokeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintStrokeFrame)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
 
-// BM_WoodDraw/<baked>: the play scene's blank, cut into waves, drawn alone
-// into a 540 x 960 target with the workpiece shader: its slow wood fields read
-// from the baked texture (1) or worked out per pixel as they used to be (0);
-// with a flat colour (2) for what the draw costs without the wood.
+double ProcessCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
+}
+
+// BM_WoodDraw: the play scene's blank, cut into waves, drawn alone into a
+// 540 x 960 target with the workpiece shader, its slow wood fields read from
+// the baked texture (baked_ms) or worked out per pixel as they used to be
+// (worked_out_ms), and with a flat colour (flat_ms: the draw without the
+// wood). The three take turns in every iteration, so the machine's load
+// weighs on each alike; CPU of every thread per draw, finished on the device.
 void BM_WoodDraw(benchmark::State& state) {
     Context();
     engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
@@ -158,17 +168,30 @@ void BM_WoodDraw(benchmark::State& state) {
     wp->AddComponent<engine::MeshFilter>(mesh);
     auto material = spindle::PaintShaders::CreateWorkpieceMaterial(0.8f);
     wp->AddComponent<engine::MeshRenderer>(material);
-    if (state.range(0) == 0) material->SetShader(spindle::PaintShaders::WorkedOutWorkpieceShader());
-    if (state.range(0) == 2) material->SetShader(engine::Shader::Find("Unlit/Color"));
-    engine::FrameRenderer::RenderCamera(*cam);
-    Finish(*view);
-    for (auto _ : state) {
+    const std::shared_ptr<engine::Shader> shaders[] = {spindle::PaintShaders::WorkpieceShader(),
+                                                       spindle::PaintShaders::WorkedOutWorkpieceShader(),
+                                                       engine::Shader::Find("Unlit/Color")};
+    double seconds[3] = {0, 0, 0};
+    auto draw = [&](int which) {
+        material->SetShader(shaders[which]);
+        const double t0 = ProcessCpuSeconds();
         engine::FrameRenderer::RenderCamera(*cam);
         Finish(*view);
-    }
+        seconds[which] += ProcessCpuSeconds() - t0;
+    };
+    for (int which = 0; which < 3; ++which) draw(which);  // compiles each once
+    for (double& s : seconds) s = 0;
+    for (auto _ : state)
+        for (int which = 0; which < 3; ++which) draw(which);
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["baked_ms"] = seconds[0] * 1e3 / n;
+    state.counters["worked_out_ms"] = seconds[1] * 1e3 / n;
+    state.counters["flat_ms"] = seconds[2] * 1e3 / n;
+    // The wood's own cost, baked against worked out.
+    state.counters["wood_ratio"] = (seconds[0] - seconds[2]) / std::max(seconds[1] - seconds[2], 1e-9);
     engine::World::Clear();
 }
-BENCHMARK(BM_WoodDraw)->Arg(0)->Arg(1)->Arg(2)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WoodDraw)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // BM_TurningFrame: one whole engine frame of the turning stage in the real
 // play scene (update, the chisel's cut, mesh and projection rebuilds, render
