@@ -347,7 +347,10 @@ engine::Routine CollectionPanel::LoadPlace(int place, bool waitForFiles) {
     piece->GetComponent<engine::MeshFilter>()->sharedMesh = mesh;
     auto* renderer = piece->GetComponent<engine::MeshRenderer>();
     // A missing texture shows the piece unpainted.
-    if (tex) renderer->GetMaterial()->SetTexture("_PaintTex", tex);
+    if (tex) {
+        PaintShaders::PremultiplyPaint(*tex);
+        renderer->GetMaterial()->SetTexture("_PaintTex", tex);
+    }
     mesh->RecalculateBounds();
     const Vector3 ext = mesh->GetBounds().extents, c = mesh->GetBounds().center;
     const float s =
