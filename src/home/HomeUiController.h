@@ -103,6 +103,10 @@ public:
     engine::GameObject* CollectionSellPanel() const;
 
     void ShowOffer();
+    // The order, now or, while the return sequence runs, once it has played
+    // out (Continue on the leaderboard that follows a rank-up): not over the
+    // customer's reaction, nor twice, nor over a just-kept piece's collection.
+    void ShowOfferAfterSequence();
     void HideOffer();
     void ShowShop();
     void CloseShop();
@@ -158,6 +162,7 @@ private:
     engine::Routine Tip();
 
     bool sequenceRunning_ = true;
+    bool offerAfterSequence_ = false;
     static inline HomeUiController* instance_ = nullptr;
 };
 
