@@ -11,6 +11,7 @@
 #include "home/HomeSceneUi.h"
 #include "home/HomeUiController.h"
 #include "home/OfferPanel.h"
+#include "services/AdBannerLayer.h"
 
 namespace spindle {
 
@@ -101,8 +102,12 @@ void HomeSceneUi::BuildOfferPanel(Transform* canvas, HomeUiController& home) {
     panel->patternImg = outline;
     panel->patternConatainerObj = bubble->gameObject();
 
-    const Card normal = BuildCard(root->transform(), "NormalOffer", false);
-    const Card best = BuildCard(root->transform(), "BestOffer", true);
+    // The order cards stay above a banner advert at the bottom of the screen.
+    GameObject* cards = UiFactory::CreateObject("Cards", root->transform(), {10, 10});
+    UiFactory::Rect(cards)->Stretch();
+    cards->AddComponent<KeepAboveBottomBanners>();
+    const Card normal = BuildCard(cards->transform(), "NormalOffer", false);
+    const Card best = BuildCard(cards->transform(), "BestOffer", true);
     panel->normalOfferContainerObj = normal.root;
     panel->rewardCoinNormalOfferTxt = normal.reward;
     panel->nextOfferNormalBtn = normal.next;

@@ -52,6 +52,7 @@
 #include "play/PlayLatheServices.h"
 #include "play/SpongeButtonGroup.h"
 #include "play/UIManager.h"
+#include "services/AdBannerLayer.h"
 #include "services/LoadingRewardAd.h"
 #include "ui/AnimationControllerProxy.h"
 #include "ui/AudioManager.h"
@@ -440,9 +441,15 @@ UIManager* BuildHud(World& w) {
     Transform* root = hud->transform();
     auto* ui = hud->AddComponent<UIManager>();
     BuildTopBar(root, ui);
-    ui->turningToolsGroup = BuildChiselRow(root);
-    ui->spongeToolGroup = BuildSpongeGroup(root);
+    // The stage's tools sit above a banner advert at the bottom of the screen.
+    GameObject* tools = UiFactory::CreateObject("BottomTools", root, {10, 10});
+    UiFactory::Rect(tools)->Stretch();
+    tools->AddComponent<KeepAboveBottomBanners>();
+    ui->turningToolsGroup = BuildChiselRow(tools->transform());
+    ui->spongeToolGroup = BuildSpongeGroup(tools->transform());
+    // The colour picker it builds stays full screen, under the root.
     ui->paintingToolPanel = PaintingToolPanel::Build(root)->gameObject();
+    ui->paintingToolPanel->transform()->SetParent(tools->transform(), false);
     ui->evaluatingPanel = BuildResults(root, ui);
 
     engine::Button* repair = RoundButton(root, "Repair", "button_round_green", "icon_repair", {1, 0}, {-40, 600}, 150);

@@ -16,6 +16,7 @@
 #include "engine/ui/UiFactory.h"
 #include "home/HomeFixture.h"
 #include "platform/ads/AdNetwork.h"
+#include "home/OfferPanel.h"
 #include "services/AdBannerLayer.h"
 #include "services/AdsManager.h"
 #include "ui/ShowHidable.h"
@@ -241,6 +242,17 @@ TEST_F(HomeUiControllerTest, TheNavigationStaysAboveTheBannerAdvert) {
                 EXPECT_FALSE(RectOf(caption->gameObject()).Overlaps(banner));
         }
     }
+    // The order's buttons too.
+    home->ShowOffer();
+    Tick(30);
+    {
+        const ScreenRect banner = RectOf(shownBar()->card.Get());
+        for (engine::Button* b :
+             {home->offerPanel->acceptNormalOfferBtn.Get(), home->offerPanel->nextOfferNormalBtn.Get()})
+            EXPECT_FALSE(RectOf(b->gameObject()).Overlaps(banner));
+    }
+    home->HideOffer();
+    Tick(30);
     const float lifted = RectOf(home->shopBtn->gameObject()).y0;
     ads->HideAllBannerAds();
     Tick(2);
