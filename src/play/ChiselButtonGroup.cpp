@@ -25,7 +25,7 @@ void ChiselButtonGroup::Awake() {
         if (auto* picture = pictureT ? pictureT->gameObject()->GetComponent<engine::Image>() : nullptr)
             if (auto tex = info->ButtonTexture()) {
                 engine::SpriteFrame f;
-                f.texture = tex.get();
+                f.texture = tex;
                 f.size = {static_cast<float>(tex->Width()), static_cast<float>(tex->Height())};
                 picture->SetSprite(f);
             }

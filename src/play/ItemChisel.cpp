@@ -44,7 +44,7 @@ void ItemChisel::Awake() {
     if (chiselImg && chiselInfo)
         if (auto tex = chiselInfo->ButtonTexture()) {
             engine::SpriteFrame f;
-            f.texture = tex.get();
+            f.texture = tex;
             f.size = {static_cast<float>(tex->Width()), static_cast<float>(tex->Height())};
             chiselImg->SetSprite(f);
         }

@@ -4,10 +4,15 @@
 #include <fstream>
 #include <unistd.h>
 
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/render/AssetDatabase.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/Image.h"
 
 #include <nlohmann/json.hpp>
 
@@ -97,6 +102,57 @@ TEST_F(AssetDatabaseTest, ArtDropsItsPixelsOnceUploadedAndAFinishedSceneDropsIts
     const int live = Texture::LiveCount();
     AssetDatabase::ReleaseUnused();
     EXPECT_EQ(Texture::LiveCount(), live - 1);
+}
+
+// A scene change lets go of art nobody holds any more. An image holds what it
+// shows, also when it was given a bare frame and outlives the scene: its
+// texture stays alive and cached, and the next load hands out the same one.
+TEST_F(AssetDatabaseTest, SceneChangeFreesArtNothingShowsAndKeepsWhatImagesHold) {
+    ImageData img;
+    img.width = img.height = 2;
+    img.rgba.assign(2 * 2 * 4, 255);
+    for (const char* name : {"kept", "framed", "gone"})
+        ASSERT_TRUE(ImageCodec::WritePngFile((root / "art/ui" / (std::string(name) + ".png")).string(), img));
+    SceneManager::ClearRegistry();
+    Engine eng(std::make_unique<NullPlatform>());
+    std::weak_ptr<Texture2D> kept, framed, gone, sceneOnly;
+    Image* survivor = nullptr;
+    SceneManager::Register("First", 0, [&] {
+        // Outlives the scene (as the shared panels do), showing a bare frame.
+        GameObject* panel = GameObject::Create("Panel");
+        DontDestroyOnLoad(panel);
+        survivor = panel->AddComponent<Image>();
+        auto tex = AssetDatabase::LoadTexture("ui/framed");
+        SpriteFrame f;
+        f.texture = tex;
+        f.size = {2, 2};
+        survivor->SetSprite(f);
+        framed = tex;
+        // A sprite, and art only this scene shows.
+        GameObject::Create("Icon")->AddComponent<Image>()->SetSprite(AssetDatabase::LoadSprite("ui/kept"));
+        sceneOnly = AssetDatabase::LoadTexture("ui/panel");
+        GameObject::Create("Badge")->AddComponent<Image>()->SetSprite(AssetDatabase::LoadSprite("ui/panel"));
+        gone = AssetDatabase::LoadTexture("ui/gone");  // loaded, never shown
+    });
+    SceneManager::Register("Second", 1, [&] {
+        GameObject::Create("Icon")->AddComponent<Image>()->SetSprite(AssetDatabase::LoadSprite("ui/kept"));
+        kept = AssetDatabase::LoadTexture("ui/kept");
+    });
+    SceneManager::LoadScene("First");
+    eng.Tick(1.0f / 60);
+    EXPECT_TRUE(gone.expired());  // nothing held it once the scene was built
+    ASSERT_FALSE(sceneOnly.expired());
+    const std::weak_ptr<Texture2D> firstKept = AssetDatabase::LoadTexture("ui/kept");
+    SceneManager::LoadScene("Second");
+    eng.Tick(1.0f / 60);
+    EXPECT_TRUE(sceneOnly.expired());
+    ASSERT_FALSE(framed.expired());
+    EXPECT_EQ(survivor->GetSprite().texture, framed.lock());
+    EXPECT_EQ(AssetDatabase::LoadTexture("ui/framed"), framed.lock());
+    ASSERT_FALSE(firstKept.expired());
+    EXPECT_EQ(kept.lock(), firstKept.lock());  // shown by both scenes: not read again
+    World::Clear();
+    SceneManager::ClearRegistry();
 }
 
 TEST_F(AssetDatabaseTest, MissingMalformedAndEscapingNamesGiveNothing) {
