@@ -26,7 +26,7 @@ void ChiselButtonGroup::Awake() {
             if (auto tex = info->ButtonTexture()) {
                 engine::SpriteFrame f;
                 f.texture = tex;
-                f.size = {static_cast<float>(tex->Width()), static_cast<float>(tex->Height())};
+                f.size = tex->ArtSize();
                 picture->SetSprite(f);
             }
         if (auto* b = button->GetComponent<engine::Button>())

@@ -45,7 +45,7 @@ void ItemChisel::Awake() {
         if (auto tex = chiselInfo->ButtonTexture()) {
             engine::SpriteFrame f;
             f.texture = tex;
-            f.size = {static_cast<float>(tex->Width()), static_cast<float>(tex->Height())};
+            f.size = tex->ArtSize();
             chiselImg->SetSprite(f);
         }
     if (auto* b = GetComponent<engine::Button>())
