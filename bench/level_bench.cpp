@@ -7,7 +7,9 @@
 // every stamp rewrote the whole layer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/render/AssetDatabase.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameRenderer.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Screen.h"
@@ -106,6 +109,89 @@ void BM_LayerCopy(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LayerCopy)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+// BM_PaintStrokeFrame/<batched>: the eight stamps of one frame along a
+// stroke, in one call (one draw, 1) or one call each (eight draws, 0).
+void BM_PaintStrokeFrame(benchmark::State& state) {
+    PaintScene scene;
+    std::vector<engine::Vector3> points;
+    for (int k = 0; k < spindle::Painter::STAMPS_PER_DRAW; ++k) points.push_back({0.3f + 0.04f * k, 0.2f, -0.98f});
+    scene.painter->Paint(points);
+    Finish(*scene.layer->mainTexture);
+    float t = 0;
+    for (auto _ : state) {
+        scene.painter->color = engine::Color(t, 0.3f, 1 - t, 1);
+        if (state.range(0)) {
+            scene.painter->Paint(points);
+        } else {
+            for (const auto& p : points) scene.painter->Paint(p);
+        }
+        Finish(*scene.layer->mainTexture);
+        t = t > 1 ? 0 : t + 0.01f;
+    }
+}
+BENCHMARK(BM_PaintStrokeFrame)->Arg(0)->Arg(1)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMicrosecond);
+
+double ProcessCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
+}
+
+// BM_WoodDraw: the play scene's blank, cut into waves, drawn alone into a
+// 540 x 960 target with the workpiece shader, its slow wood fields read from
+// the baked texture (baked_ms) or worked out per pixel as they used to be
+// (worked_out_ms), and with a flat colour (flat_ms: the draw without the
+// wood). The three take turns in every iteration, so the machine's load
+// weighs on each alike; CPU of every thread per draw, finished on the device.
+void BM_WoodDraw(benchmark::State& state) {
+    Context();
+    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
+    camGo->transform()->SetPosition({0, 0, -8});
+    auto* cam = camGo->AddComponent<engine::Camera>();
+    cam->fieldOfView = 40;
+    auto view = std::make_shared<engine::RenderTexture>(540, 960, 24);
+    view->Create();
+    cam->targetTexture = view;
+    std::vector<engine::Vector2> edge{{-1.6f, 0}};
+    for (int i = 0; i <= 200; ++i) {
+        const float t = static_cast<float>(i) / 200;
+        edge.push_back({-1.6f + 3.2f * t, 0.8f * (0.6f + 0.4f * std::cos(t * 9.0f))});
+    }
+    edge.push_back({1.6f, 0});
+    auto mesh = std::make_shared<engine::Mesh>();
+    spindle::SinCosTable::Calculate(50);
+    std::vector<spindle::TurningMeshBuilder::EdgeVertexProp> rings;
+    spindle::TurningMeshBuilder::Build(*mesh, edge, 0, 0, 3.2f, 0.8f, 50, rings);
+    engine::GameObject* wp = engine::GameObject::Create("Workpiece");
+    wp->transform()->SetLocalEulerAngles({0, 0, 90});  // upright: the blank fills the portrait view
+    wp->AddComponent<engine::MeshFilter>(mesh);
+    auto material = spindle::PaintShaders::CreateWorkpieceMaterial(0.8f);
+    wp->AddComponent<engine::MeshRenderer>(material);
+    const std::shared_ptr<engine::Shader> shaders[] = {spindle::PaintShaders::WorkpieceShader(),
+                                                       spindle::PaintShaders::WorkedOutWorkpieceShader(),
+                                                       engine::Shader::Find("Unlit/Color")};
+    double seconds[3] = {0, 0, 0};
+    auto draw = [&](int which) {
+        material->SetShader(shaders[which]);
+        const double t0 = ProcessCpuSeconds();
+        engine::FrameRenderer::RenderCamera(*cam);
+        Finish(*view);
+        seconds[which] += ProcessCpuSeconds() - t0;
+    };
+    for (int which = 0; which < 3; ++which) draw(which);  // compiles each once
+    for (double& s : seconds) s = 0;
+    for (auto _ : state)
+        for (int which = 0; which < 3; ++which) draw(which);
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["baked_ms"] = seconds[0] * 1e3 / n;
+    state.counters["worked_out_ms"] = seconds[1] * 1e3 / n;
+    state.counters["flat_ms"] = seconds[2] * 1e3 / n;
+    // The wood's own cost, baked against worked out.
+    state.counters["wood_ratio"] = (seconds[0] - seconds[2]) / std::max(seconds[1] - seconds[2], 1e-9);
+    engine::World::Clear();
+}
+BENCHMARK(BM_WoodDraw)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // BM_TurningFrame: one whole engine frame of the turning stage in the real
 // play scene (update, the chisel's cut, mesh and projection rebuilds, render

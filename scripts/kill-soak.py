@@ -1,14 +1,16 @@
 #!/usr/bin/env python3
 """SIGKILL soak: plays bot levels and kills the game at random moments,
-mostly just after a claim (the interstitial before it closes) or a keep (the
-piece's staging folder appears), restarting on the same data folder each time.
-After every kill it checks, before and after the next start has recovered:
-every collection slot is absent or complete (mesh and PNG), no staging folder
-or keep record outlives a start, the kept count matches the slots, and coins
-only ever rise together with the level (never paid without the level moving
-on, so never paid twice). Prints the figures; exit status 1 on any violation.
+mostly just after a claim (within 0.3 s of its coins and level appearing in
+the store) or a keep (within 0.4 s of the piece's staging folder appearing),
+restarting on the same data folder each time. After every kill it checks,
+before and after the next start has recovered: every collection slot is absent
+or complete (mesh and PNG), no staging folder or keep record outlives a start,
+the kept count matches the slots, and coins only ever change together with the
+level, or with the marker of what they paid for (a quest or daily reward
+received, an item bought), so nothing is paid without its record or twice.
+Prints the figures; exit status 1 on any violation.
 
-  scripts/kill-soak.py --kills 100 --workers 3 [--binary build/spindle]
+  scripts/kill-soak.py --kills 100 --workers 4 [--weights CLAIM KEEP RANDOM] [--binary build/spindle]
 Slow (a level is some 25 s): a tool, not a CI step.
 """
 import argparse
@@ -24,7 +26,6 @@ import time
 
 GAME_FLAGS = ["--headless", "--width", "360", "--height", "640", "--ads", "reward=1,inter=1"]
 LEVEL, COIN, KEPT = "key_cur_level", "key_cur_coin", "key_kept_items_count"
-INTER = "key_prev_time_show_inter_ad"
 
 
 def read_prefs(data):
@@ -33,7 +34,8 @@ def read_prefs(data):
         return {}
     try:
         db = sqlite3.connect(path, timeout=0.5)
-        rows = dict(db.execute("SELECT key, value FROM prefs WHERE key IN (?,?,?,?)", (LEVEL, COIN, KEPT, INTER)))
+        rows = dict(db.execute("SELECT key, value FROM prefs WHERE key IN (?,?,?) OR key LIKE '%receive%' "
+                               "OR key LIKE '%is_bought%' OR key LIKE '%is_owned%'", (LEVEL, COIN, KEPT)))
         db.close()
         return rows
     except sqlite3.Error:
@@ -41,7 +43,9 @@ def read_prefs(data):
 
 
 def state(prefs):
-    return (prefs.get(LEVEL, 1), prefs.get(COIN, 0), prefs.get(KEPT, 0))
+    """(level, coins, kept, markers); coins are None before the first start's data."""
+    markers = hash(tuple(sorted((k, str(v)) for k, v in prefs.items() if k not in (LEVEL, COIN, KEPT))))
+    return (prefs.get(LEVEL, 1), prefs.get(COIN), prefs.get(KEPT, 0), markers)
 
 
 def slot_faults(data):
@@ -68,11 +72,21 @@ def slot_faults(data):
 
 
 def legal_step(a, b):
-    """One committed change of (level, coins, kept): a whole claim, next or keep."""
-    (la, ca, ka), (lb, cb, kb) = a, b
+    """One committed change: a whole claim, next or keep, a reward received or an item bought."""
+    (la, ca, ka, ma), (lb, cb, kb, mb) = a, b
+    if ca is None:  # the first start's data: the starting coins, nothing played
+        return lb == la and kb == ka
+    if (la, ca, ka) == (lb, cb, kb):  # a marker alone
+        return True
+    if lb == la and kb == ka:  # coins with the marker of what they paid for
+        return cb is not None and mb != ma
     if lb == la + 1 and cb >= ca and kb == ka:  # claim, claim x3 or next
         return True
     return lb == la + 1 and cb == ca and kb == ka + 1  # keep
+
+
+def shown(st):
+    return st[:3]
 
 
 class Soak:
@@ -103,7 +117,7 @@ class Soak:
                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, timeout=120)
 
     def one(self, worker, data, rng):
-        mode = rng.choices(["claim", "keep", "random"], weights=[5, 3, 2])[0]
+        mode = rng.choices(["claim", "keep", "random"], weights=self.args.weights)[0]
         before = read_prefs(data) or {}
         start_state = state(before)
         _, slots0 = slot_faults(data)
@@ -116,7 +130,6 @@ class Soak:
         started = time.time()
         deadline = started + (rng.uniform(1.0, 60.0) if mode == "random" else 240.0)
         seen = [start_state]
-        inter_seen = before.get(INTER)
         kill_at = None
         staging = os.path.join(data, "model", ".staging")
         while proc.poll() is None:
@@ -125,14 +138,10 @@ class Soak:
             if prefs is not None and state(prefs) != seen[-1]:
                 seen.append(state(prefs))
             if kill_at is None:
-                # The interstitial before a claim closes, then the claim pays:
-                # the claim's moment, the coins' flight and the way home.
-                inter_now = prefs.get(INTER) if prefs is not None else inter_seen
-                if mode == "claim" and inter_now != inter_seen and now - started > 8:
-                    kill_at = now + rng.uniform(0.0, 0.5)
-                inter_seen = inter_now
-                if kill_at is not None:
-                    pass
+                # A claim commits the coins and the level together: the moments
+                # after it are the coins' flight and the way home.
+                if mode == "claim" and seen[-1][0] > start_state[0]:
+                    kill_at = now + rng.uniform(0.0, 0.3)
                 elif mode == "keep" and os.path.isdir(staging):
                     kill_at = now + rng.uniform(0.0, 0.4)
                 elif now >= deadline:
@@ -171,7 +180,7 @@ class Soak:
         path = seen + ([final] if final != seen[-1] else [])
         for a, b in zip(path, path[1:]):
             if not legal_step(a, b):
-                self.fail(f"worker {worker}, {mode} kill: state {a} -> {b} is not one whole level")
+                self.fail(f"worker {worker}, {mode} kill: state {shown(a)} -> {shown(b)} is not one whole commit")
         with self.lock:
             if had_staging:
                 self.outcomes["staging removed at start"] += 1
@@ -181,7 +190,7 @@ class Soak:
             self.outcomes["level finished whole" if moved else "level undone whole"] += 1
             done = sum(self.kills.values())
         print(f"kill {done}: worker {worker} {mode} at {time.time() - started:.1f}s, "
-              f"state {start_state} -> {final}, slots {slots}", flush=True)
+              f"state {shown(start_state)} -> {shown(final)}, slots {slots}", flush=True)
 
     def worker(self, worker):
         rng = random.Random(self.args.seed * 1000 + worker)
@@ -204,6 +213,7 @@ def main():
     ap.add_argument("--workers", type=int, default=3)
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--dir", default=None, help="where the data folders go")
+    ap.add_argument("--weights", type=float, nargs=3, default=[4, 4, 2], help="claim, keep and random kills")
     args = ap.parse_args()
     soak = Soak(args)
     threads = [threading.Thread(target=soak.worker, args=(w,)) for w in range(args.workers)]

@@ -5,16 +5,21 @@
 // accuracy reached P % (default 80) on at least K levels (default 2), the
 // coins moved exactly as the results screen's reward table says, and every
 // kept piece reads back through the collection shelf's reader (a mesh with
-// triangles and a texture with paint on it). Prints a summary; exits 1 with
-// the problems on stderr.
+// triangles and a texture with paint on it). A run that kept a piece has
+// exported one from the shelf: the .glb and .stl in the data folder's
+// exports/ hold what their headers say, and match the kept mesh while it is
+// still on the shelf. Prints a summary; exits 1 with the problems on stderr.
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -59,6 +64,57 @@ std::string CheckKept(int slot) {
     std::printf("kept slot %d: %zu vertices, %zu triangles, texture %dx%d with %zu painted texels\n", slot,
                 mesh->VertexCount(), mesh->Triangles().size() / 3, texture->Width(), texture->Height(), painted);
     return painted > 0 ? "" : "the texture carries no paint";
+}
+
+uint32_t U32(const std::string& bytes, size_t at) {
+    uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(bytes[at + static_cast<size_t>(i)]);
+    return v;
+}
+
+std::string ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Exported {
+    size_t glbBytes = 0, stlBytes = 0, vertices = 0, triangles = 0, stlTriangles = 0;
+};
+
+// The export of `slot` in `folder`, read back by its headers; empty `why` when whole.
+Exported ReadExport(const std::filesystem::path& folder, int slot, std::string& why) {
+    Exported e;
+    const std::string base = "piece_" + std::to_string(slot);
+    const std::string glb = ReadAll(folder / (base + ".glb"));
+    const std::string stl = ReadAll(folder / (base + ".stl"));
+    e.glbBytes = glb.size();
+    e.stlBytes = stl.size();
+    if (glb.size() < 20 || glb.compare(0, 4, "glTF") != 0 || U32(glb, 4) != 2 || U32(glb, 8) != glb.size()) {
+        why = base + ".glb is missing or not a glTF 2.0 binary of its stated length";
+        return e;
+    }
+    const uint32_t jsonLength = U32(glb, 12);
+    if (U32(glb, 16) != 0x4E4F534Au || 20 + static_cast<size_t>(jsonLength) > glb.size()) {
+        why = base + ".glb does not start with its JSON chunk";
+        return e;
+    }
+    const json gltf = json::parse(glb.substr(20, jsonLength), nullptr, false);
+    try {
+        const json& primitive = gltf.at("meshes").at(0).at("primitives").at(0);
+        const json& accessors = gltf.at("accessors");
+        e.vertices = accessors.at(primitive.at("attributes").at("POSITION").get<size_t>()).at("count").get<size_t>();
+        e.triangles = accessors.at(primitive.at("indices").get<size_t>()).at("count").get<size_t>() / 3;
+    } catch (const std::exception&) {
+        why = base + ".glb has no mesh with positions and indices";
+        return e;
+    }
+    if (stl.size() < 84 || stl.size() != 84 + 50 * static_cast<size_t>(U32(stl, 80))) {
+        why = base + ".stl is missing or not a binary STL of its stated triangle count";
+        return e;
+    }
+    e.stlTriangles = U32(stl, 80);
+    if (e.vertices == 0 || e.triangles == 0 || e.stlTriangles == 0) why = base + " exported an empty mesh";
+    return e;
 }
 
 }  // namespace
@@ -173,6 +229,43 @@ int main(int argc, char** argv) {
                     name.c_str(), lv.at("pattern").get<int>(), p, action.c_str(), lv.at("coins_before").get<int>(),
                     lv.at("coins_after").get<int>(), lv.at("frames").get<int>(),
                     lv.at("frame_cpu_ms").at("median").get<double>(), lv.at("frame_cpu_ms").at("p99").get<double>());
+    }
+    if (!dataDir.empty() && !lastKeep.empty()) {
+        // Exports of pieces this run kept (the bot exports one per data folder).
+        const std::filesystem::path folder = std::filesystem::path(dataDir) / "exports";
+        int exported = 0;
+        for (const auto& [slot, at] : lastKeep) {
+            if (slot < 0 || !std::filesystem::exists(folder / ("piece_" + std::to_string(slot) + ".glb"))) continue;
+            ++exported;
+            std::string why;
+            const Exported e = ReadExport(folder, slot, why);
+            if (!why.empty()) {
+                problems.push_back("export of slot " + std::to_string(slot) + ": " + why);
+                continue;
+            }
+            std::printf(
+                "exported slot %d: glb %zu bytes (%zu vertices, %zu triangles), stl %zu bytes (%zu triangles)\n", slot,
+                e.glbBytes, e.vertices, e.triangles, e.stlBytes, e.stlTriangles);
+            // Exported from the piece now on the shelf (not one sold before the
+            // place was used again): the export holds its mesh.
+            std::error_code ec;
+            const auto meshTime = std::filesystem::last_write_time(
+                spindle::ModelExporter::FullPath(spindle::ModelExporter::MeshRelativePath(slot)), ec);
+            if (ec || soldAfterLastKeep.count(slot) ||
+                meshTime > std::filesystem::last_write_time(folder / ("piece_" + std::to_string(slot) + ".glb")))
+                continue;
+            const auto mesh = spindle::ModelImporter::GetMesh(spindle::ModelExporter::MeshRelativePath(slot),
+                                                              spindle::ModelExporter::MESH_SECTION_SEPARATOR);
+            if (mesh && (mesh->VertexCount() != e.vertices || mesh->Triangles().size() / 3 != e.triangles))
+                problems.push_back("export of slot " + std::to_string(slot) + " holds " + std::to_string(e.vertices) +
+                                   " vertices, " + std::to_string(e.triangles) + " triangles; the kept mesh " +
+                                   std::to_string(mesh->VertexCount()) + ", " +
+                                   std::to_string(mesh->Triangles().size() / 3));
+            if (e.stlTriangles > e.triangles)
+                problems.push_back("export of slot " + std::to_string(slot) +
+                                   ": the STL has more triangles than the mesh");
+        }
+        if (exported == 0) problems.push_back("a piece was kept but none was exported from the shelf");
     }
     if (good < std::min(minGood, levels))
         problems.push_back("only " + std::to_string(good) + " of " + std::to_string(lines.size()) + " levels reached " +

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "bot/Autoplay.h"
+#include "bot/ShopErrands.h"
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
+#include "home/HomeShop.h"
 #include "home/HomeScene.h"
 #include "home/Splash.h"
 #include "play/PlayScene.h"
@@ -74,6 +76,8 @@ void RegisterScenes(engine::Engine& eng, const AppOptions& opt) {
     };
     ProgressionHome::Register();
     engine::SceneManager::Register(Splash::kSceneName, 0, [] { Splash::Build(); });
+    HomeShop::Register();
+    bot::ShopErrands::Register();
     engine::SceneManager::Register(HomeScene::kSceneName, HomeScene::kBuildIndex, [] { HomeScene::Build(); });
     // Not part of the game's flow: a showcase of the interface widgets.
     engine::SceneManager::Register(UiGallery::kSceneName, 100, [] { UiGallery::Build(); });

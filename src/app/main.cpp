@@ -17,6 +17,7 @@
 #include "engine/storage/PreferenceStore.h"
 #include "data/PieceExport.h"
 #include "data/KeptPieceStore.h"
+#include "home/CollectionStore.h"
 #include "play/ShippedData.h"
 #include "services/AnalyticsManager.h"
 #include "ui/SaveStatusNotice.h"
@@ -82,7 +83,10 @@ int Run(int argc, char** argv) {
     }
     engine::Random::InitState(opt.seed);
     engine::PreferenceStore::OpenDefault(engine::Paths::Join(engine::Paths::PersistentDataPath(), "prefs.db"));
-    // A keep cut short by a death is finished or undone before anything reads the shelves.
+    // A sale or a keep cut short by a death is finished or undone before
+    // anything reads the shelves (the sale first: it pays the price stored for
+    // the place it freed).
+    spindle::CollectionStore::RecoverAtStart();
     spindle::KeptPieceStore::RecoverAtStart();
 
     engine::PlatformConfig pc;

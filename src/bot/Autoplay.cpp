@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "bot/MissionErrands.h"
 #include "bot/PlayerBot.h"
 #include "bot/ProgressionErrands.h"
 #include "engine/app/Engine.h"
@@ -43,6 +44,7 @@ int Autoplay::Run(engine::Engine& eng, uint64_t seed, uint64_t maxFrames, float 
         std::filesystem::create_directories(s.screenshotDir, ec);
     }
     RegisterProgressionErrands();
+    MissionErrands::Register();
     engine::GameObject* go = engine::GameObject::Create("PlayerBot");
     engine::DontDestroyOnLoad(go);
     auto* bot = go->AddComponent<PlayerBot>();

@@ -1,9 +1,12 @@
 #include "bot/ProgressionErrands.h"
 
+#include <filesystem>
 #include <functional>
+#include <system_error>
 
 #include "bot/HomeErrands.h"
 #include "bot/PlayerBot.h"
+#include "data/PieceExport.h"
 #include "data/Utility.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
@@ -57,10 +60,50 @@ engine::Routine SellOne(PlayerBot& bot) {
     }
 }
 
-// A kept piece opens the collection: its presentation plays out, and every
-// third level (and on the first piece's sell tutorial) a piece is sold.
+// The first piece on the shelf is exported once a run (while the exports
+// folder is still empty); check_autoplay reads the files back.
+engine::Routine ExportOne(PlayerBot& bot) {
+    std::error_code ec;
+    const std::filesystem::path folder(PieceExport::DefaultFolder());
+    if (std::filesystem::exists(folder, ec) && !std::filesystem::is_empty(folder, ec)) co_return;
+    CollectionPanel* c = CollectionPanel::Instance();
+    if (!c) co_return;
+    const int first = CollectionStore::FirstSlotOf(c->curShelfIndex);
+    for (int place = first; place < first + 5; ++place) {
+        ItemCollectionSell* sell = c->SellAt(place);
+        if (!sell || !c->IsPieceShown(place)) continue;
+        const engine::Ref<ItemCollectionSell> ref(sell);
+        std::function<bool()> shown = [ref] { return ref && ref->IsSellShown(); };
+        bool revealed = false;
+        co_await bot.TapSelectable(Sel(sell->showBtn), 120, nullptr);
+        co_await bot.WaitUntil(shown, 120, &revealed);
+        if (!revealed || !ref) co_return;
+        std::function<bool()> written = [ref] { return !ref || ref->lastExport.has_value(); };
+        co_await bot.TapSelectable(Sel(ref->exportBtn), 120, nullptr);
+        co_await bot.WaitUntil(written, 300, nullptr);
+        co_await bot.Wait(20);
+        bot.Screenshot("collection_export");
+        // Tapping the piece again puts its buttons away.
+        if (ref && ref->IsSellShown()) co_await bot.TapSelectable(Sel(ref->showBtn), 120, nullptr);
+        co_return;
+    }
+}
+
+// A kept piece opens the collection: its presentation plays out, the first
+// piece of a run is exported, and every third level (and on the first
+// piece's sell tutorial) a piece is sold.
 engine::Routine Collection(PlayerBot& bot, int levelIndex) {
     if (!CollectionOpen()) co_return;
+    std::function<bool()> effect = [] {
+        CollectionPanel* c = CollectionPanel::Instance();
+        return !c || !c->isShowingNewItem || (c->newItemEffect && c->newItemEffect->ActiveSelf());
+    };
+    bool presenting = false;
+    co_await bot.WaitUntil(effect, PATIENCE, &presenting);
+    if (CollectionPanel* c = CollectionPanel::Instance(); presenting && c && c->isShowingNewItem) {
+        co_await bot.Wait(30);
+        bot.Screenshot("collection_new_piece");
+    }
     std::function<bool()> presented = [] {
         CollectionPanel* c = CollectionPanel::Instance();
         return !c || !c->isShowingNewItem;
@@ -68,7 +111,10 @@ engine::Routine Collection(PlayerBot& bot, int levelIndex) {
     co_await bot.WaitUntil(presented, PATIENCE, nullptr);
     co_await bot.Wait(30);
     bot.Screenshot("collection");
-    if (levelIndex >= 0 && (levelIndex % 3 == 2 || Utility::IS_SHOWING_COLLECTION_TUTORIAL)) co_await SellOne(bot);
+    // The export's tap on the piece ends the sell tutorial too: noted before.
+    const bool tutorial = Utility::IS_SHOWING_COLLECTION_TUTORIAL;
+    co_await ExportOne(bot);
+    if (levelIndex >= 0 && (levelIndex % 3 == 2 || tutorial)) co_await SellOne(bot);
     CollectionPanel* c = CollectionPanel::Instance();
     if (!c) co_return;
     std::function<bool()> closed = [] { return !CollectionOpen(); };

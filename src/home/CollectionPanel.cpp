@@ -45,11 +45,12 @@ namespace W = ResultsWidgets;
 
 namespace {
 
-constexpr float PPU = 192.0f;        // world units of the 1080 x 1920 reference picture
-constexpr float SHELF_SCALE = 1.3f;  // a shelf's own units to world units
-constexpr float PLANK_Y = -1.1f;     // the plank's centre, in shelf units
-constexpr float PLACE_STEP = 0.78f;  // between places, in shelf units
-constexpr float PIECE_Z = -0.5f;     // in front of the plank
+constexpr float PPU = 192.0f;              // world units of the 1080 x 1920 reference picture
+constexpr float SHELF_SCALE = 1.3f;        // a shelf's own units to world units
+constexpr float PLANK_Y = -1.1f;           // the plank's centre, in shelf units
+constexpr float PLACE_STEP = 0.78f;        // between places, in shelf units
+constexpr float PIECE_Z = -0.5f;           // in front of the plank
+constexpr float PRESENT_CENTRE_Y = -0.3f;  // world height of a new piece's middle while presented
 
 float PlankTop() { return PLANK_Y + (75.0f - 22.0f) / PPU; }
 float PlaceX(int k) { return (static_cast<float>(k) - 2.0f) * PLACE_STEP; }
@@ -102,6 +103,11 @@ ItemCollectionSell* BuildSellPlace(engine::Transform* layer, int place, CoinMang
     UiFactory::Rect(sellBtn)->Place({0.5f, 0}, {0, -190}, {200, 86});
     sell->sellBtn = sellBtn;
     sell->priceTxt = UiFactory::ButtonLabel(sellBtn);
+    engine::Button* exportBtn =
+        W::IconButton(go->transform(), "Export", "button_blue", "icon_export", "Export", {200, 86}, 30);
+    UiFactory::Rect(exportBtn)->Place({0.5f, 0}, {0, -280}, {200, 86});
+    sell->exportBtn = exportBtn;
+    exportBtn->gameObject()->SetActive(false);
     engine::Image* spin = UiFactory::CreateImage(go->transform(), "Loading", "spinner", {80, 80});
     spin->gameObject()->AddComponent<EffectRotation>();
     UiFactory::Rect(spin)->Place({0.5f, 0.5f}, {0, 0}, {80, 80});
@@ -148,8 +154,10 @@ CollectionPanel* CollectionPanel::Build(engine::Transform* world, engine::Transf
     engine::Text* title = W::Title(layer->transform(), "SHELF 1/10", 64, {700, 100});
     UiFactory::Rect(title)->Place({0.5f, 1}, {0, -420}, {700, 100});
     panel->shelfTxt = title;
-    engine::Text* hint = W::Title(layer->transform(), "Swipe to change shelf, tap a piece to sell it", 36, {980, 80});
-    UiFactory::Rect(hint)->Place({0.5f, 0}, {0, 330}, {980, 80});
+    engine::Text* hint =
+        W::Title(layer->transform(), "Swipe to change shelf, tap a piece to sell or export it", 36, {940, 80});
+    UiFactory::Rect(hint)->Place({0.5f, 0}, {0, 330}, {940, 80});
+    hint->SetBestFit(true, 24, 36);
     engine::Button* home =
         UiFactory::CreateButton(layer->transform(), "HomeButton", "button_round_orange", "", {150, 150});
     W::Icon(home->transform(), "icon_home", {90, 90});
@@ -339,7 +347,10 @@ engine::Routine CollectionPanel::LoadPlace(int place, bool waitForFiles) {
     piece->GetComponent<engine::MeshFilter>()->sharedMesh = mesh;
     auto* renderer = piece->GetComponent<engine::MeshRenderer>();
     // A missing texture shows the piece unpainted.
-    if (tex) renderer->GetMaterial()->SetTexture("_PaintTex", tex);
+    if (tex) {
+        PaintShaders::PremultiplyPaint(*tex);
+        renderer->GetMaterial()->SetTexture("_PaintTex", tex);
+    }
     mesh->RecalculateBounds();
     const Vector3 ext = mesh->GetBounds().extents, c = mesh->GetBounds().center;
     const float s =
@@ -396,9 +407,15 @@ engine::Routine CollectionPanel::NewItemSequence(std::function<void()> completed
         co_await engine::Seconds(0.3f);
     }
     isFullShelfWhenHavingNewItem = false;
-    // Big in the middle of the screen, in front of the sunburst.
-    pivot->SetPosition({0, 0.6f, -6});
+    // Big in the middle of the screen, in front of the sunburst: the pivot is
+    // the piece's foot, so it goes half the enlarged length below the middle,
+    // keeping a tall piece clear of the rank panel and the shelf's title.
     pivot->SetLocalScale(homeScale * 2.25f);
+    const auto* filter = piece->GetComponent<engine::MeshFilter>();
+    const float length = filter && filter->sharedMesh
+                             ? 2 * filter->sharedMesh->GetBounds().extents.x * pieceScale_[static_cast<size_t>(place)]
+                             : MAX_HEIGHT_ON_SHELF;
+    pivot->SetPosition({0, PRESENT_CENTRE_Y - 0.5f * length * pivot->LossyScale().y, -6});
     piece->SetActive(true);
     if (GameObject* fx = newItemEffect.Get()) {
         fx->SetActive(true);

@@ -151,7 +151,13 @@ DailyRewardPanel* DailyRewardPanel::Build(engine::Transform* canvasParent, CoinM
 
 void DailyRewardPanel::Awake() {
     curDay = DailyRewardRules::CurDay();
-    if (DailyRewardRules::IsToyDay(curDay) && x3CoinBtn) x3CoinBtn->gameObject()->SetActive(false);
+    if (DailyRewardRules::IsToyDay(curDay) && x3CoinBtn) {
+        x3CoinBtn->gameObject()->SetActive(false);
+        // Alone on a toy day, Claim takes the middle.
+        if (claimBtn)
+            if (auto* rt = claimBtn->gameObject()->GetComponent<engine::RectTransform>())
+                rt->SetAnchoredPosition({0, rt->AnchoredPosition().y});
+    }
     days.clear();
     if (engine::Transform* c = daysContainer.Get())
         for (engine::Transform* child : c->Children())

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Tween.h"
 #include "home/HomeUiController.h"
+#include "home/OfferPanel.h"
 #include "platform/device/Permissions.h"
 #include "platform/games/GamesService.h"
 #include "services/AdsManager.h"
@@ -69,6 +70,19 @@ engine::Routine HomeUiController::StartSequence() {
     }
     AnalyticsManager::LogEvent(AnalyticsManager::EventName::ScreenView, {{"screen_name", std::string("home")}});
     sequenceRunning_ = false;
+    if (offerAfterSequence_) {
+        offerAfterSequence_ = false;
+        const bool ordering = offerPanel && offerPanel->Showing();
+        const bool collection = collectionPanelObj && collectionPanelObj->ActiveSelf();
+        if (!ordering && !collection) ShowOffer();
+    }
+}
+
+void HomeUiController::ShowOfferAfterSequence() {
+    if (sequenceRunning_)
+        offerAfterSequence_ = true;
+    else
+        ShowOffer();
 }
 
 engine::Routine HomeUiController::RankUp() {

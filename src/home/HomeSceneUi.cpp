@@ -11,6 +11,7 @@
 #include "engine/ui/UiFactory.h"
 #include "home/HomeUiController.h"
 #include "home/OfferPanel.h"
+#include "services/AdBannerLayer.h"
 #include "services/NativeAdUi.h"
 
 namespace spindle {
@@ -110,6 +111,8 @@ Button* NavButton(Transform* bar, const std::string& name, const std::string& ic
 
 void BuildNavigation(Transform* root, HomeUiController& home) {
     GameObject* nav = Layer(root, "BottomNav");
+    // The bar stays above a banner advert at the bottom of the screen.
+    nav->AddComponent<KeepAboveBottomBanners>();
     Image* bar = UiFactory::CreateImage(nav->transform(), "Bar", "panel_wood", {1080, 230});
     UiFactory::Rect(bar)->Place({0.5f, 0}, {0, -20}, {1100, 250});
     Transform* b = bar->transform();

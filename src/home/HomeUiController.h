@@ -103,10 +103,15 @@ public:
     engine::GameObject* CollectionSellPanel() const;
 
     void ShowOffer();
+    // The order, now or, while the return sequence runs, once it has played
+    // out (Continue on the leaderboard that follows a rank-up): not over the
+    // customer's reaction, nor twice, nor over a just-kept piece's collection.
+    void ShowOfferAfterSequence();
     void HideOffer();
     void ShowShop();
     void CloseShop();
     void EnableCollection(bool on);
+    void SetNativeAdVisible(bool visible);
     void EnableHiltShopPanel(bool on, bool animated);
     void InitRankRewardPanel();
     void SetStateForTip();
@@ -149,7 +154,6 @@ private:
     void ReportRankAchievements();
     void LogLoadTime();
     void SetHomeChromeVisible(bool visible);
-    void SetNativeAdVisible(bool visible);
     void CheckTipTap();
     engine::Routine StartSequence();
     engine::Routine RequestNotificationPermission();
@@ -158,6 +162,7 @@ private:
     engine::Routine Tip();
 
     bool sequenceRunning_ = true;
+    bool offerAfterSequence_ = false;
     static inline HomeUiController* instance_ = nullptr;
 };
 

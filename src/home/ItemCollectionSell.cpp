@@ -3,6 +3,7 @@
 #include <string>
 
 #include "data/CoinManger.h"
+#include "data/PieceExport.h"
 #include "data/PrefManager.h"
 #include "data/Utility.h"
 #include "engine/core/GameObject.h"
@@ -13,6 +14,7 @@
 #include "home/CollectionStore.h"
 #include "services/AnalyticsManager.h"
 #include "ui/AudioManager.h"
+#include "ui/ToastMessage.h"
 
 namespace spindle {
 
@@ -26,15 +28,29 @@ void ItemCollectionSell::Awake() {
         sellBtn->onClick.Add([self] {
             if (auto* s = self.Get()) s->OnSell();
         });
+    if (exportBtn)
+        exportBtn->onClick.Add([self] {
+            if (auto* s = self.Get()) s->OnExport();
+        });
 }
 
-void ItemCollectionSell::OnEnable() { Refresh(); }
+void ItemCollectionSell::SetActionsShown(bool shown) {
+    if (sellBtn) sellBtn->gameObject()->SetActive(shown);
+    if (exportBtn) exportBtn->gameObject()->SetActive(shown);
+}
+
+void ItemCollectionSell::OnEnable() {
+    // An export cut short by the collection closing is not waited for.
+    exporting_ = false;
+    if (exportBtn) exportBtn->SetInteractable(true);
+    Refresh();
+}
 
 void ItemCollectionSell::Refresh() {
     if (priceTxt) priceTxt->SetText("Sell +" + std::to_string(CollectionStore::PriceOf(itemIndex)));
     CollectionPanel* panel = CollectionPanel::Instance();
     const bool piece = panel && panel->IsPieceShown(itemIndex);
-    if (sellBtn) sellBtn->gameObject()->SetActive(false);
+    SetActionsShown(false);
     if (showBtn) showBtn->gameObject()->SetActive(piece);
 }
 
@@ -42,7 +58,7 @@ bool ItemCollectionSell::IsSellShown() const { return sellBtn && sellBtn->gameOb
 
 void ItemCollectionSell::OnShow() {
     if (loadingObj && loadingObj->ActiveSelf()) return;
-    if (sellBtn) sellBtn->gameObject()->SetActive(!sellBtn->gameObject()->ActiveSelf());
+    SetActionsShown(!IsSellShown());
     if (Utility::IS_SHOWING_COLLECTION_TUTORIAL) {
         Utility::IS_SHOWING_COLLECTION_TUTORIAL = false;
         if (CollectionPanel* panel = CollectionPanel::Instance()) panel->DisableSellItemTutorial();
@@ -52,7 +68,7 @@ void ItemCollectionSell::OnShow() {
 
 void ItemCollectionSell::OnSell() {
     AudioManager::ButtonClick();
-    if (sellBtn) sellBtn->gameObject()->SetActive(false);
+    SetActionsShown(false);
     if (showBtn) showBtn->gameObject()->SetActive(false);
     const int place = itemIndex;
     const int patternId = PrefManager::GetInt(PrefManager::Key(PrefManager::KEY_ITEM_COLLECTION_ID, place), 0);
@@ -81,6 +97,33 @@ void ItemCollectionSell::OnSell() {
                                                               {"earn_position", std::string("sell")},
                                                               {"screen_name", std::string("collection")}});
     AnalyticsManager::LogEvent("tarn_sell_collection", {RankParameter(), {"item_id", std::to_string(patternId)}});
+}
+
+void ItemCollectionSell::OnExport() {
+    if (exporting_) return;
+    AudioManager::ButtonClick();
+    exporting_ = true;
+    if (exportBtn) exportBtn->SetInteractable(false);
+    if (ToastMessage* toast = ToastMessage::Instance()) toast->ShowToast("Exporting...", std::nullopt, 24, 3.0f);
+    StartRoutine(Export(), "Export");
+}
+
+engine::Routine ItemCollectionSell::Export() {
+    // A frame for the notice to be drawn: writing the files takes a moment.
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    lastExport = PieceExport::ExportSlot(itemIndex, PieceExport::DefaultFolder());
+    exporting_ = false;
+    if (exportBtn) exportBtn->SetInteractable(true);
+    ToastMessage* toast = ToastMessage::Instance();
+    if (!toast) co_return;
+    if (lastExport->ok) {
+        const std::string name = "piece_" + std::to_string(itemIndex);
+        toast->ShowToast("Saved " + name + ".glb and " + name + ".stl in\n" + PieceExport::DefaultFolder(),
+                         std::nullopt, 20, 3.0f);
+    } else {
+        toast->ShowToast("Could not export: " + lastExport->error, engine::Color::Bytes(255, 170, 150), 20, 3.0f);
+    }
 }
 
 }  // namespace spindle

@@ -68,7 +68,10 @@ void MissionsAtHome::Install() {
     MissionManager::ShowShopAction = [] {
         if (HomeUiController* home = HomeUiController::Instance()) home->ShowShop();
     };
-    LeaderboardPanel::ShowOfferAction = ShowOffer;
+    // Continue after a rank-up: the rest of the return sequence comes first.
+    LeaderboardPanel::ShowOfferAction = [] {
+        if (HomeUiController* home = HomeUiController::Instance()) home->ShowOfferAfterSequence();
+    };
     // The rank-up announcement hands its "done" over: it runs once, when the
     // leaderboard closes, whichever of its buttons closes it.
     RankUpPanel::ShowLeaderboardThen = [](std::function<void()> onClosed) {

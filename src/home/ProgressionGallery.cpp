@@ -78,13 +78,18 @@ private:
     engine::Routine Tour() {
         collection->EnableCollection(true);
         co_await engine::Seconds(1.5f);
-        collection->SwipeToNext();
+        // The first piece of the shelf on screen: its sell and export buttons, then an export.
+        ItemCollectionSell* shown = nullptr;
+        const int first = collection->curShelfIndex * ItemCollectionSell::ITEMS_COUNT_PER_SHELF;
+        for (int place = first; place < first + ItemCollectionSell::ITEMS_COUNT_PER_SHELF && !shown; ++place)
+            if (ItemCollectionSell* sell = collection->SellAt(place); sell && collection->IsPieceShown(place))
+                shown = sell;
+        if (shown && shown->showBtn) shown->showBtn->onClick.Invoke();
         co_await engine::Seconds(1.5f);
-        for (int place = 5; place < 10; ++place)
-            if (ItemCollectionSell* sell = collection->SellAt(place); sell && collection->IsPieceShown(place)) {
-                if (sell->showBtn) sell->showBtn->onClick.Invoke();
-                break;
-            }
+        if (shown && shown->exportBtn) shown->exportBtn->onClick.Invoke();
+        co_await engine::Seconds(3.0f);
+        if (shown && shown->showBtn) shown->showBtn->onClick.Invoke();
+        collection->SwipeToNext();
     }
 };
 

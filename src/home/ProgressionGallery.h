@@ -11,7 +11,8 @@ public:
     static constexpr const char* kSceneName = "ProgressionGallery";
     static void Build();
     // "CollectionGallery": the collection over the pieces kept in the data
-    // folder: shelf 1 (~60), swiping (~130), shelf 2 (~200), a sell button (~300).
+    // folder: the latest piece's shelf (~60), a piece's sell and export
+    // buttons (~150), the export's toast (~200 to ~370), swiping (~380), the next shelf (~420).
     static constexpr const char* kCollectionSceneName = "CollectionGallery";
     static void BuildCollection();
 };

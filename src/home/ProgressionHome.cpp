@@ -36,6 +36,8 @@ void Extend(const HomeScene::Parts& parts) {
         if (engine::Button* settings = h->SettingBtn()) settings->gameObject()->SetActive(shown);
         if (h->workshopDecor) h->workshopDecor->gameObject()->SetActive(shown);
         SetActive(h->tipContainerObj.Get(), shown);
+        // The advert card sits where the shelf's title is.
+        h->SetNativeAdVisible(shown);
     };
     collection->ShowTutorials = [homeRef] {
         if (HomeUiController* h = homeRef.Get()) {

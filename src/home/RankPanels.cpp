@@ -70,12 +70,14 @@ ItemRankReward* BuildRow(engine::Transform* content, int i) {
     UiFactory::Rect(title)->Place({0, 1}, {185, -18}, {430, 60});
     title->SetAlignment(engine::TextAnchor::MiddleLeft);
     row->rankTxt = title;
-    engine::Text* mission = W::Body(bg->transform(), "", 30, {430, 110});
-    UiFactory::Rect(mission)->Place({0, 0}, {185, 14}, {430, 110});
+    // Clear of the reward picture; long messages shrink to fit.
+    engine::Text* mission = W::Body(bg->transform(), "", 30, {330, 124});
+    UiFactory::Rect(mission)->Place({0, 0}, {185, 10}, {330, 124});
     mission->SetAlignment(engine::TextAnchor::UpperLeft);
+    mission->SetBestFit(true, 22, 30);
     row->missionTxt = mission;
     engine::Image* reward = W::Icon(bg->transform(), RewardSprite(i), {130, 130});
-    UiFactory::Rect(reward)->Place({1, 0.5f}, {-235, 0}, {130, 130});
+    UiFactory::Rect(reward)->Place({1, 0.5f}, {-225, 0}, {130, 130});
     row->rewardImg = reward;
     engine::Image* lock = W::Icon(bg->transform(), "icon_lock", {80, 80});
     UiFactory::Rect(lock)->Place({1, 0.5f}, {-40, 0}, {80, 80});
@@ -142,9 +144,13 @@ void RankUpPanel::OnEnable() {
     if (rankImg) rankImg->SetSprite(RankMedalSprite(r));
     if (messageText) messageText->SetText(Message(r));
     if (okBtn) okBtn->SetInteractable(true);
+    confirming_ = false;
 }
 
 void RankUpPanel::OnOk() {
+    // A second press while it hides would hand the leaderboard an empty action over the real one.
+    if (confirming_) return;
+    confirming_ = true;
     AudioManager::ButtonClick();
     if (okBtn) okBtn->SetInteractable(false);
     // The rest of the return sequence runs exactly once, whoever ends up running it.

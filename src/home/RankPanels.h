@@ -47,6 +47,7 @@ public:
 
 private:
     void OnOk();
+    bool confirming_ = false;
 };
 
 class ItemRankReward : public engine::Component {

@@ -78,7 +78,7 @@ TipPanel* TipPanel::Build(engine::Transform* canvasParent, CoinManger* coins, en
     panel->loading_ = spin->gameObject()->AddComponent<LoadingRewardAd>();
     panel->openBtn = open;
     engine::Button* disabled =
-        W::IconButton(card, "OpenDisabled", "button_grey", "icon_lock", "NOT FULL", {440, 170}, 54);
+        W::IconButton(card, "OpenDisabled", "button_grey", "icon_lock", "NOT FULL", {440, 170}, 46);
     disabled->SetInteractable(false);
     W::AtBottom(UiFactory::Rect(disabled), 0, 60, {440, 170});
     panel->disableOpenImg = disabled->gameObject();

@@ -423,7 +423,8 @@ void EvaluatingPanel::KeepObject() {
     saving_ = true;
     const uint64_t level = level_;
     const engine::Ref<EvaluatingPanel> self(this);
-    KeptPieceStore::Stage(*filter->sharedMesh, *painting->mainTexture,
+    // The file keeps straight alpha; the layer is premultiplied.
+    KeptPieceStore::Stage(*filter->sharedMesh, *painting->StraightCopy(),
                           [self, level, slot](bool ok, const std::string& error) {
                               EvaluatingPanel* s = self.Get();
                               if (!s || s->level_ != level) {

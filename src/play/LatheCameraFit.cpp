@@ -19,9 +19,10 @@ void LatheCameraFit::LateUpdate() {
     if (!cam) return;
     auto* gm = GameManager::Instance();
     const bool judging = gm && gm->CurrentAs<EvaluatingState>() != nullptr;
-    const float size = judging ? baseOrthographicSize : FitSize(baseOrthographicSize, latheHalfWidth, cam->Aspect());
-    // The designed view scaled about the anchor height.
-    const float y = anchorY + (baseY - anchorY) * (size / baseOrthographicSize);
+    const float size = FitSize(baseOrthographicSize, judging ? counterHalfWidth : latheHalfWidth, cam->Aspect());
+    // The designed view scaled about the bench, or the counter while judging.
+    const float pivot = judging ? counterY : anchorY;
+    const float y = pivot + (baseY - pivot) * (size / baseOrthographicSize);
     engine::Vector3 p = transform()->Position();
     if (cam->orthographicSize == size && p.y == y) return;
     cam->orthographicSize = size;

@@ -6,8 +6,9 @@
 // stands on, and the background, centred on the camera, scales with it: the
 // bench stays under the lathe, the wall above it and the bench below it grow,
 // and the HUD keeps its share of the screen at the top and the bottom. While
-// the piece is judged at the shop counter the view goes back to the designed
-// framing.
+// the piece is judged at the shop counter the view fits the piece and the
+// pattern beside it the same way, scaled about the counter's top so the
+// counter of the picture stays under them.
 // Lifecycle: LateUpdate (before the frame is drawn; only changes are applied).
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -25,6 +26,10 @@ public:
     float baseOrthographicSize = 4.0f;
     float baseY = 0.0f;
     float anchorY = 0.0f;
+    // Scene-set for the judging: half the width the piece and its mirrored
+    // pattern need, and the counter's top.
+    float counterHalfWidth = 2.0f;
+    float counterY = 0.0f;
     engine::Ref<FillScreen> background;
 
     // The orthographic size that shows `halfWidth` either side of the centre

@@ -1,5 +1,9 @@
 #include "play/PaintShaders.h"
 
+#include <string>
+
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 
 namespace spindle {
@@ -26,33 +30,60 @@ void main() {
 }
 )";
 
-// "_BrushColor" over the previous paint, weighted by the brush mask, with
-// straight (not premultiplied) alpha: bare texels (alpha 0) take the brush
-// colour as it is, painted ones are blended by the usual over operator.
+// The stamps of one draw laid over one another in order, as premultiplied
+// colour; the device blends the result over the layer (one, one minus source
+// alpha), which is the same as laying each stamp over the layer in turn.
+// Stamp k is "_Stamps[k]": column 0 the brush square (x0, y0, w, h), column 1
+// its clamp (x0, y0, x1, y1), column 2 the colour, all in normalised screen
+// coordinates from the lower left.
 constexpr const char* kUVSpaceFragment = R"(#version 300 es
 precision highp float;
 precision mediump sampler2D;
 in vec2 v_UV;
 in vec4 v_Clip;
-uniform sampler2D _MainTex;
 uniform sampler2D _BrushTex;
-uniform vec4 _BrushColor;
-uniform vec4 _BrushUVRect;
-uniform vec4 _BrushUVClamp;
+uniform mat4 _Stamps[8];
+uniform float _StampCount;
 out vec4 o_Color;
 void main() {
-    // The texel being written, read exactly: the layer and the target have one size.
-    vec4 previous = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
-    o_Color = previous;
-    if (v_Clip.w <= 0.0) return;  // behind the camera
+    if (v_Clip.w <= 0.0) discard;  // behind the camera
     vec2 screen = v_Clip.xy / v_Clip.w * 0.5 + 0.5;
-    if (any(lessThan(screen, _BrushUVClamp.xy)) || any(greaterThan(screen, _BrushUVClamp.zw))) return;
-    vec2 brushUV = clamp((screen - _BrushUVRect.xy) / _BrushUVRect.zw, 0.0, 1.0);
-    float weight = texture(_BrushTex, brushUV).a * _BrushColor.a;
-    float alpha = weight + previous.a * (1.0 - weight);
-    if (alpha <= 0.0) return;
-    vec3 rgb = (_BrushColor.rgb * weight + previous.rgb * previous.a * (1.0 - weight)) / alpha;
-    o_Color = vec4(rgb, alpha);
+    int count = int(_StampCount);
+    vec4 sum = vec4(0.0);
+    for (int k = 0; k < 8; ++k) {
+        if (k >= count) break;
+        mat4 stamp = _Stamps[k];
+        vec4 rect = stamp[0];
+        vec4 bounds = stamp[1];
+        vec4 colour = stamp[2];
+        // Sampled before the test: the brush lookup keeps its derivatives.
+        vec2 brushUV = clamp((screen - rect.xy) / rect.zw, 0.0, 1.0);
+        float weight = texture(_BrushTex, brushUV).a * colour.a;
+        bool inside = all(greaterThanEqual(screen, bounds.xy)) && all(lessThanEqual(screen, bounds.zw));
+        weight = inside ? weight : 0.0;
+        sum = vec4(colour.rgb * weight, weight) + sum * (1.0 - weight);
+    }
+    if (sum.a <= 0.0) discard;
+    o_Color = sum;
+}
+)";
+
+// The layer back to straight alpha for files; bare texels are (1, 1, 1, 0)
+// as they were when the layer itself was kept that way.
+constexpr const char* kStraightVertex = R"(#version 300 es
+in vec3 a_Position;
+uniform mat4 _MatrixMVP;
+void main() { gl_Position = _MatrixMVP * vec4(a_Position, 1.0); }
+)";
+
+constexpr const char* kStraightFragment = R"(#version 300 es
+precision highp float;
+precision mediump sampler2D;
+uniform sampler2D _MainTex;
+out vec4 o_Color;
+void main() {
+    vec4 p = texelFetch(_MainTex, ivec2(gl_FragCoord.xy), 0);
+    o_Color = p.a > 0.0 ? vec4(min(p.rgb / p.a, vec3(1.0)), p.a) : vec4(1.0, 1.0, 1.0, 0.0);
 }
 )";
 
@@ -81,30 +112,9 @@ void main() {
 }
 )";
 
-// Wood. The blank is a log section turned about its pith, so the growth rings
-// are cylinders about the lathe axis: a surface at relative radius r shows the
-// ring that r falls in, and every cut that changes the radius crosses rings
-// and shows them as bands. Long fibres run along the axis (streaks on the
-// turned surface); where the surface faces along the axis it shows end grain:
-// the rings as circles, pores and radial rays, and a darker tone.
-constexpr const char* kWorkpieceFragment = R"(#version 300 es
-precision highp float;
-precision mediump sampler2D;
-in vec3 v_ObjPos;
-in vec3 v_ObjNormal;
-in vec3 v_WorldPos;
-in vec3 v_WorldNormal;
-in vec2 v_UV0;
-in vec2 v_UV1;
-uniform sampler2D _PaintTex;
-uniform vec4 _Color;
-uniform vec4 _LightDir;
-uniform float _WoodRadius;
-uniform vec3 _WorldSpaceCameraPos;
-out vec4 o_Color;
-
-const float RINGS = 7.0;  // growth rings from the pith to the blank's surface
-
+// Value noise and the two slow wood fields, shared by the workpiece shader
+// and the bake of those fields, so both compute the same numbers.
+constexpr const char* kWoodNoise = R"(
 float Hash(vec3 p) {
     p = fract(p * 0.1031);
     p += dot(p, p.zyx + 31.32);
@@ -133,12 +143,114 @@ float Fbm(vec3 p) {
     return sum / 0.9375;
 }
 
+// The tree was never perfectly round: the rings wander a little around the
+// axis and slowly along it (-0.5 to 0.5).
+float RingWarp(vec3 p) { return Fbm(vec3(p.x * 0.22, p.y * 1.3, p.z * 1.3) + 3.0) - 0.5; }
+// Broad variation of tone along the blank (0 to 1).
+float BroadTone(vec3 p) { return Fbm(vec3(p.x * 0.35, p.y * 0.8, p.z * 0.8) + 11.0); }
+)";
+
+// Both slow fields change little from texel to texel, so they are baked once
+// on a grid over the blank (x along the axis, y and z across it) and read back
+// with linear filtering. Slice i of the grid is a square tile of the atlas;
+// tile i holds slices i and i + 1 (RingWarp + 0.5 and BroadTone of each), so
+// one bilinear lookup and a mix along x give both fields.
+constexpr int FIELD_SLICES = 49;  // along x
+constexpr int FIELD_SIDE = 81;    // across, each way
+constexpr int FIELD_TILES_X = 8;
+constexpr int FIELD_ATLAS_W = FIELD_TILES_X * FIELD_SIDE;
+constexpr int FIELD_ATLAS_H = (FIELD_SLICES - 1 + FIELD_TILES_X - 1) / FIELD_TILES_X * FIELD_SIDE;
+
+std::string FieldLayout() {
+    // The box covers the play scene's blank (3.2 long, radius 0.8) with a margin.
+    return "const float FIELD_X = 1.65;\n"
+           "const float FIELD_R = 0.85;\n"
+           "const int FIELD_SLICES = " +
+           std::to_string(FIELD_SLICES) + ";\n" + "const int FIELD_SIDE = " + std::to_string(FIELD_SIDE) + ";\n" +
+           "const int FIELD_TILES_X = " + std::to_string(FIELD_TILES_X) + ";\n" + "const vec2 FIELD_ATLAS = vec2(" +
+           std::to_string(FIELD_ATLAS_W) + ".0, " + std::to_string(FIELD_ATLAS_H) + ".0);\n" +
+           "const vec3 FIELD_STEP = vec3(2.0 * FIELD_X / float(FIELD_SLICES - 1), "
+           "vec2(2.0 * FIELD_R / float(FIELD_SIDE - 1)));\n"
+           "const vec3 FIELD_ORIGIN = vec3(-FIELD_X, -FIELD_R, -FIELD_R);\n";
+}
+
+const std::string& FieldBakeFragment() {
+    static const std::string src = std::string(R"(#version 300 es
+precision highp float;
+out vec4 o_Color;
+)") + kWoodNoise + FieldLayout() + R"(
+void main() {
+    ivec2 t = ivec2(gl_FragCoord.xy);
+    ivec2 tileAt = t / FIELD_SIDE;
+    int tile = tileAt.y * FIELD_TILES_X + tileAt.x;
+    if (tile >= FIELD_SLICES - 1) {
+        o_Color = vec4(0.0);
+        return;
+    }
+    vec2 across = vec2(t - tileAt * FIELD_SIDE);
+    vec3 p0 = FIELD_ORIGIN + vec3(float(tile), across) * FIELD_STEP;
+    vec3 p1 = p0 + vec3(FIELD_STEP.x, 0.0, 0.0);
+    o_Color = vec4(RingWarp(p0) + 0.5, BroadTone(p0), RingWarp(p1) + 0.5, BroadTone(p1));
+}
+)";
+    return src;
+}
+
+constexpr const char* kFieldBakeVertex = R"(#version 300 es
+in vec3 a_Position;
+uniform mat4 _MatrixMVP;
+void main() { gl_Position = _MatrixMVP * vec4(a_Position, 1.0); }
+)";
+
+// Wood. The blank is a log section turned about its pith, so the growth rings
+// are cylinders about the lathe axis: a surface at relative radius r shows the
+// ring that r falls in, and every cut that changes the radius crosses rings
+// and shows them as bands. Long fibres run along the axis (streaks on the
+// turned surface); where the surface faces along the axis it shows end grain:
+// the rings as circles, pores and radial rays, and a darker tone.
+std::string WorkpieceFragment(bool bakedFields) {
+    return std::string("#version 300 es\n") + (bakedFields ? "#define BAKED_FIELDS 1\n" : "") + R"(
+precision highp float;
+precision mediump sampler2D;
+in vec3 v_ObjPos;
+in vec3 v_ObjNormal;
+in vec3 v_WorldPos;
+in vec3 v_WorldNormal;
+in vec2 v_UV0;
+in vec2 v_UV1;
+uniform sampler2D _PaintTex;
+uniform sampler2D _WoodField;
+uniform vec4 _Color;
+uniform vec4 _LightDir;
+uniform float _WoodRadius;
+uniform vec3 _WorldSpaceCameraPos;
+out vec4 o_Color;
+
+const float RINGS = 7.0;  // growth rings from the pith to the blank's surface
+)" + kWoodNoise +
+           FieldLayout() + R"(
+// RingWarp and BroadTone at p, from the baked grid (the box's edge beyond it)
+// or worked out here. Only one of the two is compiled: a software rasteriser
+// runs both sides of a branch.
+vec2 SlowFields(vec3 p) {
+#ifdef BAKED_FIELDS
+    vec3 last = vec3(float(FIELD_SLICES - 1), vec2(float(FIELD_SIDE - 1)));
+    vec3 q = clamp((p - FIELD_ORIGIN) / FIELD_STEP, vec3(0.0), last);
+    float slice = min(floor(q.x), float(FIELD_SLICES - 2));
+    int tile = int(slice);
+    vec2 corner = vec2(float(tile % FIELD_TILES_X), float(tile / FIELD_TILES_X)) * float(FIELD_SIDE);
+    vec4 t = textureLod(_WoodField, (corner + q.yz + 0.5) / FIELD_ATLAS, 0.0);
+    return vec2(mix(t.r, t.b, q.x - slice) - 0.5, mix(t.g, t.a, q.x - slice));
+#else
+    return vec2(RingWarp(p), BroadTone(p));
+#endif
+}
+
 vec3 Wood(vec3 p, float rel, float endness) {
-    // The tree was never perfectly round: the rings wander a little around
-    // the axis and slowly along it, which draws long flames on the turned
-    // surface where it runs close to a ring boundary.
-    float warp = Fbm(vec3(p.x * 0.22, p.y * 1.3, p.z * 1.3) + 3.0) - 0.5;
-    float ring = rel * RINGS + warp * 0.45;
+    // The rings' wander draws long flames on the turned surface where it runs
+    // close to a ring boundary.
+    vec2 slow = SlowFields(p);
+    float ring = rel * RINGS + slow.x * 0.45;
     float f = fract(ring);
     // Pale earlywood darkens slowly into a narrow latewood band that ends sharply.
     float late = pow(smoothstep(0.3, 0.97, f), 2.5) * (1.0 - smoothstep(0.97, 1.0, f));
@@ -168,8 +280,7 @@ vec3 Wood(vec3 p, float rel, float endness) {
     }
 
     col *= mix(side, endg, endness);
-    // Broad variation along the blank.
-    col *= 0.94 + 0.12 * Fbm(vec3(p.x * 0.35, p.y * 0.8, p.z * 0.8) + 11.0);
+    col *= 0.94 + 0.12 * slow.y;
     return col;
 }
 
@@ -195,8 +306,9 @@ void main() {
     float rel = cap ? length(v_ObjPos.yz) / max(_WoodRadius, 1e-4) : v_UV1.y;
     vec3 albedo = Wood(v_ObjPos, rel, endness) * _Color.rgb;
 
+    // Premultiplied paint: filtering never mixes in the colour of bare texels.
     vec4 paint = texture(_PaintTex, PaintUV(v_UV0));
-    albedo = mix(albedo, paint.rgb, paint.a);
+    albedo = albedo * (1.0 - paint.a) + paint.rgb;
 
     vec3 n = normalize(v_WorldNormal);
     if (!gl_FrontFacing) n = -n;
@@ -218,6 +330,7 @@ void main() {
     o_Color = vec4(col, 1.0);
 }
 )";
+}
 
 std::shared_ptr<engine::Shader> Register(const std::string& name, const char* vertex, const char* fragment,
                                          engine::RenderState state,
@@ -231,40 +344,118 @@ std::shared_ptr<engine::Shader> Register(const std::string& name, const char* ve
     return shader;
 }
 
+// The slow wood fields baked on the device by the same code the workpiece
+// shader runs, and read back so the texture survives a new context; nullptr
+// without a device or when the bake does not compile (the shader then works
+// the fields out itself).
+std::shared_ptr<engine::Texture2D> BakeWoodField() {
+    if (!engine::Graphics::DeviceAvailable()) return nullptr;
+    engine::ShaderDesc desc;
+    desc.name = "Spindle/WoodFieldBake";
+    desc.passes.push_back({desc.name, kFieldBakeVertex, FieldBakeFragment(), engine::RenderState::Overwrite()});
+    auto shader = engine::Shader::Create(std::move(desc));
+    try {
+        if (!shader->Compile()) return nullptr;
+    } catch (const engine::ShaderError&) { return nullptr; }
+    engine::Material bake(shader);
+    engine::RenderTexture target(FIELD_ATLAS_W, FIELD_ATLAS_H);
+    if (!target.Create()) return nullptr;
+    engine::Texture2D unused(1, 1);
+    engine::Graphics::Blit(unused, &target, &bake);
+    auto image = engine::Graphics::ReadPixels(target);
+    target.Release();
+    if (!image || image->width != FIELD_ATLAS_W || image->height != FIELD_ATLAS_H) return nullptr;
+    auto field = std::make_shared<engine::Texture2D>(std::move(*image), false);
+    field->SetName("WoodField");
+    field->SetFilterMode(engine::FilterMode::Bilinear);
+    field->SetWrapMode(engine::TextureWrapMode::Clamp);
+    return field;
+}
+
+// Baked the first time a device is there to do it.
+std::shared_ptr<engine::Texture2D> WoodField() {
+    static std::shared_ptr<engine::Texture2D> field;
+    static bool failed = false;
+    if (!field && !failed && engine::Graphics::DeviceAvailable()) {
+        field = BakeWoodField();
+        failed = !field;
+    }
+    return field;
+}
+
 }  // namespace
 
 const char* UVSpaceVertexSource() { return kUVSpaceVertex; }
 const char* UVSpaceFragmentSource() { return kUVSpaceFragment; }
 const char* WorkpieceVertexSource() { return kWorkpieceVertex; }
-const char* WorkpieceFragmentSource() { return kWorkpieceFragment; }
+const char* WorkpieceFragmentSource() {
+    static const std::string baked = WorkpieceFragment(true);
+    return baked.c_str();
+}
 
 std::shared_ptr<engine::Shader> UVSpaceShader() {
     if (auto shader = engine::Shader::Find(UV_SPACE_SHADER)) return shader;
     // Texture-space triangles come in either winding and cover every texel
-    // once: no culling, no depth, no blending (the blend is in the shader).
-    return Register(UV_SPACE_SHADER, kUVSpaceVertex, kUVSpaceFragment, engine::RenderState::Overwrite(),
-                    {{"_BrushColor", engine::Vector4(1, 1, 1, 1)},
-                     {"_BrushUVRect", engine::Vector4(0, 0, 1, 1)},
-                     {"_BrushUVClamp", engine::Vector4(1, 1, 0, 0)}});
+    // once: no culling and no depth; the stamps are blended over the layer.
+    const engine::RenderState blendOver{engine::BlendMode::Premultiplied, engine::CullMode::Off,
+                                        engine::CompareFunc::Always, false, true};
+    return Register(UV_SPACE_SHADER, kUVSpaceVertex, kUVSpaceFragment, blendOver, {{"_StampCount", 0.0f}});
 }
 
-std::shared_ptr<engine::Shader> WorkpieceShader() {
-    if (auto shader = engine::Shader::Find(WORKPIECE_SHADER)) return shader;
+std::shared_ptr<engine::Shader> StraightAlphaShader() {
+    if (auto shader = engine::Shader::Find(STRAIGHT_ALPHA_SHADER)) return shader;
+    return Register(STRAIGHT_ALPHA_SHADER, kStraightVertex, kStraightFragment, engine::RenderState::Overwrite(), {});
+}
+
+namespace {
+
+std::shared_ptr<engine::Shader> RegisterWorkpiece(const std::string& name,
+                                                  const std::shared_ptr<engine::Texture2D>& field) {
     // An unset sampler would read opaque white; a piece with no paint layer
     // bound (a falling offcut) shows bare wood instead.
     auto noPaint = std::make_shared<engine::Texture2D>(1, 1);
     noPaint->SetName("NoPaint");
-    return Register(WORKPIECE_SHADER, kWorkpieceVertex, kWorkpieceFragment, engine::RenderState{},
+    const std::string fragment = WorkpieceFragment(field != nullptr);
+    return Register(name, kWorkpieceVertex, fragment.c_str(), engine::RenderState{},
                     {{"_PaintTex", std::static_pointer_cast<engine::Texture>(noPaint)},
+                     {"_WoodField", std::static_pointer_cast<engine::Texture>(field ? field : noPaint)},
                      {"_Color", engine::Vector4(1, 1, 1, 1)},
                      {"_LightDir", engine::Vector4(-0.5f, 0.8f, -0.6f, 0.0f)},
                      {"_WoodRadius", 1.0f}});
+}
+
+}  // namespace
+
+std::shared_ptr<engine::Shader> WorkpieceShader() {
+    if (auto shader = engine::Shader::Find(WORKPIECE_SHADER)) return shader;
+    return RegisterWorkpiece(WORKPIECE_SHADER, WoodField());
+}
+
+std::shared_ptr<engine::Shader> WorkedOutWorkpieceShader() {
+    if (auto shader = engine::Shader::Find(WORKED_OUT_WORKPIECE_SHADER)) return shader;
+    return RegisterWorkpiece(WORKED_OUT_WORKPIECE_SHADER, nullptr);
 }
 
 std::shared_ptr<engine::Material> CreateUVSpaceMaterial() {
     auto m = std::make_shared<engine::Material>(UVSpaceShader());
     m->SetName("PaintUVSpace");
     return m;
+}
+
+std::shared_ptr<engine::Material> CreateStraightAlphaMaterial() {
+    auto m = std::make_shared<engine::Material>(StraightAlphaShader());
+    m->SetName("PaintStraightAlpha");
+    return m;
+}
+
+void PremultiplyPaint(engine::Texture2D& paint) {
+    engine::ImageData image = paint.GetImage();
+    if (image.Empty()) return;
+    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+        const int a = image.rgba[i + 3];
+        for (size_t c = 0; c < 3; ++c) image.rgba[i + c] = static_cast<uint8_t>((image.rgba[i + c] * a + 127) / 255);
+    }
+    paint.SetPixels(0, 0, image.width, image.height, image.rgba.data());
 }
 
 std::shared_ptr<engine::Material> CreateWorkpieceMaterial(float woodRadius) {

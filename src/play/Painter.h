@@ -1,11 +1,14 @@
 #pragma once
-// The brush: each Paint stamps the brush texture, tinted with the brush
+// The brush: each stamp lays the brush texture, tinted with the brush
 // colour, onto every part of the subject's surface under a square of the
 // screen (brushSize pixels a side) centred on a world point's projection.
-// The stamp is drawn on the device in the subject's texture space (pass 0 of
-// uvSpaceMaterial); nothing is read back.
+// Stamps are drawn on the device in the subject's texture space (pass 0 of
+// uvSpaceMaterial) and blended over the layer; nothing is read back. The
+// stamps of one call go in one draw (STAMPS_PER_DRAW at a time), each laid
+// over the ones before it.
 // Lifecycle: Awake (main camera).
 #include <memory>
+#include <span>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -29,10 +32,15 @@ public:
     // The brush's shape: its alpha weights the colour (white: a hard square).
     std::shared_ptr<engine::Texture> brushTexture;
 
+    // Stamps one draw of the stroke pass takes ("_Stamps[0]" to "_Stamps[7]").
+    static constexpr int STAMPS_PER_DRAW = 8;
+
     void Awake() override;
 
     // One stamp centred on the screen projection of `brushPos`.
-    void Paint(const engine::Vector3& brushPos);
+    void Paint(const engine::Vector3& brushPos) { Paint(std::span<const engine::Vector3>(&brushPos, 1)); }
+    // Stamps along a stroke, in order, with the current size and colour.
+    void Paint(std::span<const engine::Vector3> brushPositions);
 
     // The brush square in normalised screen coordinates: uvRect is (x0, y0,
     // w, h) from the lower-left corner, uvClamp the corners (x0, y0, x1, y1)

@@ -1,5 +1,6 @@
 #include "play/PlayScene.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -222,7 +223,7 @@ World BuildWorld() {
 
     GameObject* lathe = BuildLathe(root);
     // The counter's front stands between the customer and the judged piece.
-    const float counterTop = PlayScene::kCameraY + PlayScene::kOrthographicSize - 1200.0f / PlayScene::kPixelsPerUnit;
+    const float counterTop = PlayScene::kCounterY;
     GameObject* counter = Picture("CounterFront", root, "play/counter_front", {0, counterTop, 4}, -40, {0.5f, 1.0f});
     counter->SetActive(false);
     auto* scenery = w.root->AddComponent<StageScenery>();
@@ -253,8 +254,13 @@ World BuildWorld() {
     w.workpiece->AddComponent<TurningMeshBuilder>();
     w.workpiece->AddComponent<PaintingController>();
     auto* animator = w.workpiece->AddComponent<engine::Animator>();
-    animator->SetController(
-        engine::AnimatorController::Load(engine::AssetDatabase::PathOf("data/workpiece_animator.json")));
+    const auto stages = engine::AnimatorController::Load(engine::AssetDatabase::PathOf("data/workpiece_animator.json"));
+    animator->SetController(stages);
+    if (auto* fit = engine::Camera::Main() ? engine::Camera::Main()->GetComponent<LatheCameraFit>() : nullptr;
+        fit && stages) {
+        fit->counterHalfWidth = PlayScene::CounterHalfWidth(*stages);
+        fit->counterY = PlayScene::kCounterY;
+    }
     animator->SetEnabled(false);
     w.workpiece->AddComponent<AnimationControllerProxy>();
 
@@ -457,6 +463,20 @@ UIManager* BuildHud(World& w) {
 
 float PlayScene::LatheHalfWidth() {
     return WorkpieceSettings::Default().width * 0.5f + 311.0f / kPixelsPerUnit * kStockScale + kLatheMargin;
+}
+
+float PlayScene::CounterHalfWidth(const engine::AnimatorController& workpieceAnimator) {
+    float x = 0, scale = 1;
+    for (const auto& state : workpieceAnimator.States()) {
+        if (state.name != "PaintingToEvaluating" || !state.clip) continue;
+        const float end = state.clip->Length();
+        for (const auto& b : state.clip->Bindings()) {
+            if (!b.path.empty()) continue;
+            if (b.channel == engine::AnimChannel::PositionX) x = b.curve.Evaluate(end);
+            if (b.channel == engine::AnimChannel::ScaleX) scale = b.curve.Evaluate(end);
+        }
+    }
+    return std::abs(x) + std::abs(scale) * WorkpieceSettings::Default().width * 0.5f + kCounterMargin;
 }
 
 void PlayScene::Build(int patternId) {

@@ -5,6 +5,10 @@
 // results panel, and the customers.
 #include <string>
 
+namespace engine {
+class AnimatorController;
+}
+
 namespace spindle {
 
 struct PlayScene {
@@ -21,10 +25,18 @@ struct PlayScene {
     // of the lathe's ends that a narrow screen still shows.
     static constexpr float kStockScale = 0.8f;
     static constexpr float kLatheMargin = 0.1f;
+    // The room either side of the judged piece and its pattern at the counter.
+    static constexpr float kCounterMargin = 0.25f;
     // Half the width the whole lathe takes around x = 0: the blank, the
     // headstock's 311 drawn pixels beyond its left end (the tailstock's 254
     // beyond the right end are fewer), and the margin.
     static float LatheHalfWidth();
+    // The shop counter's top in the evaluation picture (1200 of its 1920 pixels down).
+    static constexpr float kCounterY = kCameraY + kOrthographicSize - 1200.0f / kPixelsPerUnit;
+    // Half the width the judged piece and its mirrored pattern take around
+    // x = 0: where the workpiece's presentation leaves it and at what scale,
+    // the blank's half width at that scale, and the margin.
+    static float CounterHalfWidth(const engine::AnimatorController& workpieceAnimator);
 
     // Builds the scene. With `patternId` >= 0 that pattern is ordered first
     // (as the order panel would), else a random normal one.

@@ -137,6 +137,21 @@ void AdBannerLayer::Layout(Bar& bar, const platform::BannerView::State& s) {
     if (bar.image && !s.creative.imageSprites.empty()) bar.image->SetSprite(s.creative.imageSprites.front());
 }
 
+float AdBannerLayer::BottomInsetPixels() {
+    if (!instance_ || !instance_->gameObject()->ActiveInHierarchy()) return 0;
+    auto* canvas = instance_->GetComponent<engine::Canvas>();
+    float units = 0;
+    for (const auto& v : platform::AdNetwork::Get().LiveBannerViews()) {
+        const auto s = v->Snapshot();
+        if (!s.visible || !s.loaded || s.destroyed) continue;
+        if (s.position != AdPosition::Bottom && s.position != AdPosition::BottomLeft &&
+            s.position != AdPosition::BottomRight)
+            continue;
+        units = std::max(units, s.size.height * UNITS_PER_DP);
+    }
+    return units * (canvas ? canvas->ScaleFactor() : 1.0f);
+}
+
 void AdBannerLayer::LateUpdate() {
     const auto views = platform::AdNetwork::Get().LiveBannerViews();
     // Bars of views that are gone go with them.
@@ -156,6 +171,16 @@ void AdBannerLayer::LateUpdate() {
         }
         Layout(*it, state);
     }
+}
+
+void KeepAboveBottomBanners::LateUpdate() {
+    engine::RectTransform* rect = UiFactory::Rect(gameObject());
+    auto* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
+    if (!rect || !canvas) return;
+    const float scale = canvas->ScaleFactor();
+    const float inset = scale > 0 ? AdBannerLayer::BottomInsetPixels() / scale : 0;
+    const Vector2 offset = rect->OffsetMin();
+    if (offset.y != inset) rect->SetOffsetMin({offset.x, inset});
 }
 
 }  // namespace spindle

@@ -39,6 +39,10 @@ public:
         std::string key;  // what the bar shows now; relaid only when it changes
     };
     const std::vector<Bar>& Bars() const { return bars_; }
+    // Screen pixels the bars at the bottom edge cover, collapsed: what the
+    // screens keep their bottom controls above. An open collapsible banner is
+    // left to cover them until it is collapsed, so nothing jumps for it.
+    static float BottomInsetPixels();
 
     void Awake() override;
     void LateUpdate() override;
@@ -49,6 +53,14 @@ private:
     void Layout(Bar& bar, const platform::BannerView::State& s);
     std::vector<Bar> bars_;
     static inline AdBannerLayer* instance_ = nullptr;
+};
+
+// Lifts the bottom edge of its rect (stretched over its parent) over the
+// bars at the bottom of the screen, and lowers it again when they go.
+// Lifecycle: LateUpdate.
+class KeepAboveBottomBanners : public engine::Component {
+public:
+    void LateUpdate() override;
 };
 
 }  // namespace spindle

@@ -1,16 +1,31 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
+#include "data/ModelExporter.h"
+#include "data/PieceExport.h"
 #include "data/PrefManager.h"
 #include "data/Utility.h"
 #include "engine/core/GameObject.h"
 #include "engine/storage/Paths.h"
+#include "engine/render/Mesh.h"
 #include "engine/storage/PreferenceStore.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFactory.h"
 #include "home/CollectionPanel.h"
+#include "home/ItemCollectionSell.h"
+#include "lathe/SinCosTable.h"
+#include "lathe/TurningMeshBuilder.h"
+#include "ui/SharedPanels.h"
+#include "ui/ToastMessage.h"
 #include "support/EngineFixture.h"
 
 namespace spindle {
@@ -67,6 +82,61 @@ TEST_F(CollectionPanelTest, OnlyQuickLongSideSwipesChangeShelf) {
           Case{{0, 0, 0}, {0.5f, 2.5f, 0}, 0.3f, D::Up}, Case{{0, 0, 0}, {0, -2.5f, 0}, 0.3f, D::Down}})
         EXPECT_EQ(p->Classify(c.down, 10.0f, c.up, 10.0f + c.seconds), c.expected)
             << c.up.x << "," << c.up.y << " in " << c.seconds;
+}
+
+// A kept piece on the shelf: its export button writes both files into the
+// exports folder and the toast says where; a folder that cannot be written
+// is said so, and nothing claims to be saved.
+TEST_F(CollectionPanelTest, TheExportButtonWritesThePieceAndSaysWhereOrWhyNot) {
+    std::vector<engine::Vector2> edge{{0, 0}};
+    for (int i = 0; i <= 20; ++i) edge.emplace_back(i * 0.15f, 0.4f + 0.1f * std::sin(i * 0.5f));
+    edge.emplace_back(3.0f, 0.0f);
+    SinCosTable::Calculate(32);
+    engine::Mesh mesh;
+    std::vector<TurningMeshBuilder::EdgeVertexProp> rings;
+    TurningMeshBuilder::Build(mesh, edge, 0.0f, 0.0f, 3.0f, 0.4f, 32, rings);
+    ASSERT_TRUE(
+        ModelExporter::SaveMesh(mesh, ModelExporter::MeshRelativePath(2), ModelExporter::MESH_SECTION_SEPARATOR));
+    PrefManager::SetCurKeptObjIndex(2);
+
+    engine::Canvas* canvas = engine::UiFactory::CreateCanvas("Canvas");
+    ToastMessage* toast = SharedPanels::BuildToast(canvas->transform());
+    engine::GameObject* world = engine::GameObject::Create("World");
+    CollectionPanel* panel = CollectionPanel::Build(world->transform(), canvas->transform(), nullptr, nullptr);
+    panel->EnableCollection(true);
+    for (int i = 0; i < 30 && !panel->IsPieceShown(2); ++i) Tick();
+    ASSERT_TRUE(panel->IsPieceShown(2));
+    ItemCollectionSell* place = panel->SellAt(2);
+    ASSERT_TRUE(place && place->exportBtn);
+    EXPECT_FALSE(place->exportBtn->gameObject()->ActiveSelf()) << "hidden until the piece is tapped";
+    place->showBtn->onClick.Invoke();
+    ASSERT_TRUE(place->exportBtn->gameObject()->ActiveSelf());
+
+    auto exportNow = [&] {
+        place->lastExport.reset();
+        place->exportBtn->onClick.Invoke();
+        for (int i = 0; i < 10 && !place->lastExport; ++i) Tick();
+    };
+    exportNow();
+    ASSERT_TRUE(place->lastExport);
+    ASSERT_TRUE(place->lastExport->ok) << place->lastExport->error;
+    const std::filesystem::path folder = PieceExport::DefaultFolder();
+    EXPECT_EQ(folder, dir / "exports");
+    for (const char* name : {"piece_2.glb", "piece_2.stl"}) EXPECT_GT(std::filesystem::file_size(folder / name), 84u);
+    EXPECT_EQ(place->lastExport->vertices, mesh.VertexCount());
+    const std::string said = toast->txtMessage->GetText();
+    EXPECT_NE(said.find("piece_2.glb"), std::string::npos) << said;
+    EXPECT_NE(said.find(folder.string()), std::string::npos) << said;
+
+    // The exports folder is a file now: nothing can be written there.
+    std::filesystem::remove_all(folder);
+    std::ofstream(folder) << "in the way";
+    exportNow();
+    ASSERT_TRUE(place->lastExport);
+    EXPECT_FALSE(place->lastExport->ok);
+    const std::string failed = toast->txtMessage->GetText();
+    EXPECT_EQ(failed.find("Saved"), std::string::npos) << failed;
+    EXPECT_NE(failed.find("Could not export"), std::string::npos) << failed;
 }
 
 }  // namespace

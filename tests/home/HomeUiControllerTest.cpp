@@ -1,15 +1,23 @@
+#include <chrono>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "data/PrefManager.h"
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "home/HomeFixture.h"
+#include "platform/ads/AdNetwork.h"
+#include "services/AdBannerLayer.h"
+#include "services/AdsManager.h"
 #include "ui/ShowHidable.h"
 
 using namespace spindle;
@@ -150,3 +158,95 @@ TEST_F(HomeUiControllerTest, AFirstRunNeverShowsTheDailyReward) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen rectangle in pixels: a UI element's corners in its root canvas.
+struct ScreenRect {
+    float x0, y0, x1, y1;
+    bool Overlaps(const ScreenRect& o) const { return x0 < o.x1 && o.x0 < x1 && y0 < o.y1 && o.y0 < y1; }
+};
+ScreenRect RectOf(engine::GameObject* go) {
+    engine::Vector3 c[4];
+    engine::UiFactory::Rect(go)->GetWorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x, c[2].y};
+}
+
+}  // namespace
+
+// Once the tutorials are done the home shows the collapsible banner at the
+// bottom of the screen. Collapsed, on every portrait screen, it covers none
+// of the navigation's buttons or captions; hidden, the bar goes back down.
+TEST_F(HomeUiControllerTest, TheNavigationStaysAboveTheBannerAdvert) {
+    using platform::AdNetwork;
+    PrefManager::SetIsDoneShopTutorial(true);
+    PrefManager::SetIsDoneHiltTutorial(true);
+    PrefManager::SetIsDoneMissionTutorial(true);
+    AdNetwork::Get().Reset();
+    platform::AdSettings settings;
+    settings.latency = 0;
+    AdNetwork::Get().Configure(settings);
+    auto* ads = engine::GameObject::Create("Ads")->AddComponent<AdsManager>();
+    AdBannerLayer* layer = AdBannerLayer::EnsureCreated();
+    const auto waitFor = [&](const std::function<bool()>& pred) {
+        for (int i = 0; i < 600 && !pred(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            Tick();
+        }
+        return pred();
+    };
+    ads->InitSdk(true);
+    ASSERT_TRUE(waitFor([&] { return ads->HasAdSdkInitSucceeded(); }));
+    ads->RequestBannerAd();
+    ads->RequestCollapsibleBannerAd();
+    ASSERT_TRUE(waitFor([&] { return ads->HasCollapsibleBannerAdLoaded(); }));
+    HomeUiController* home = LoadHome();
+    ASSERT_TRUE(home);
+    // The banner opens expanded the first time; the player collapses it.
+    const auto shownBar = [&]() -> const AdBannerLayer::Bar* {
+        for (const auto& bar : layer->Bars())
+            if (bar.root && bar.root->ActiveInHierarchy()) return &bar;
+        return nullptr;
+    };
+    ASSERT_TRUE(waitFor([&] {
+        const auto* bar = shownBar();
+        return bar && bar->expanded && bar->expanded->ActiveInHierarchy();
+    }));
+    shownBar()->collapse->onClick.Invoke();
+    ASSERT_TRUE(waitFor([&] {
+        const auto* bar = shownBar();
+        return bar && !bar->expanded->ActiveInHierarchy();
+    }));
+
+    const std::vector<engine::Button*> buttons = {
+        home->playBtn.Get(),       home->shopBtn.Get(),    home->hiltShopBtn.Get(),   home->collectionBtn.Get(),
+        home->rankRewardBtn.Get(), home->missionBtn.Get(), home->leaderboardBtn.Get()};
+    for (const engine::Vector2 screen :
+         {engine::Vector2(1080, 1920), engine::Vector2(720, 1280), engine::Vector2(1080, 2160),
+          engine::Vector2(1080, 2340), engine::Vector2(1080, 2400), engine::Vector2(540, 1260)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        engine::Canvas::SetScreenSizeOverride(screen);
+        Tick(2);
+        const auto* bar = shownBar();
+        ASSERT_TRUE(bar);
+        const ScreenRect banner = RectOf(bar->card.Get());
+        // A real banner across the bottom of the screen, some 150 reference units tall.
+        EXPECT_NEAR(banner.y0, 0, 0.5f);
+        EXPECT_NEAR(banner.x1 - banner.x0, screen.x, 0.5f);
+        EXPECT_GT(banner.y1, 140 * screen.x / 1080);
+        for (engine::Button* b : buttons) {
+            SCOPED_TRACE(b->gameObject()->Name());
+            EXPECT_FALSE(RectOf(b->gameObject()).Overlaps(banner));
+            for (engine::Text* caption : b->gameObject()->GetComponentsInChildren<engine::Text>())
+                EXPECT_FALSE(RectOf(caption->gameObject()).Overlaps(banner));
+        }
+    }
+    const float lifted = RectOf(home->shopBtn->gameObject()).y0;
+    ads->HideAllBannerAds();
+    Tick(2);
+    EXPECT_EQ(shownBar(), nullptr);
+    EXPECT_LT(RectOf(home->shopBtn->gameObject()).y0, lifted - 60);  // 84 pixels at this size
+    EXPECT_FLOAT_EQ(engine::UiFactory::Rect(home->BottomNavObj())->OffsetMin().y, 0);
+    engine::Canvas::SetScreenSizeOverride({0, 0});
+    AdNetwork::Get().Reset();
+}

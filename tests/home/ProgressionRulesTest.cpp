@@ -5,7 +5,10 @@
 #include <fstream>
 #include <string>
 
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "data/DataTestFixture.h"
 #include "data/DateTime.h"
@@ -127,6 +130,43 @@ TEST_F(ProgressionTest, SellingFreesThePlaceAndPaysOnce) {
     EXPECT_EQ(ModelExporter::FindFreeSlot(), 2);  // the next keep takes the lowest free place
     EXPECT_FALSE(CollectionStore::Sell(-1));
     EXPECT_FALSE(CollectionStore::Sell(50));
+}
+
+// A death at each step of a sale (piece taken aside, paid) or none: after the
+// next start the piece is on its shelf and unpaid, or gone and paid exactly
+// once, with nothing left aside; a second start pays nothing more.
+TEST_F(ProgressionTest, ASaleCutShortIsFinishedAtTheNextStartAndPaidOnce) {
+    const std::string db = (dir / "prefs.db").string();
+    for (const char* step : {"aside", "paid", ""}) {
+        SCOPED_TRACE(*step ? step : "no death");
+        fs::remove_all(dir / "model");
+        KeepPieceIn(3, 85);
+        PrefManager::SetCoin(100);
+        engine::PreferenceStore::CloseDefault();  // no connection carried across fork
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            engine::PreferenceStore::OpenDefault(db);
+            CollectionStore::stepHook = [step](const char* now) {
+                if (std::string(now) == step) kill(getpid(), SIGKILL);
+            };
+            CollectionStore::Sell(3);
+            engine::PreferenceStore::CloseDefault();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_EQ(WIFSIGNALED(status), *step != 0);
+        engine::PreferenceStore::OpenDefault(db);
+        for (int start = 0; start < 2; ++start) {
+            CollectionStore::RecoverAtStart();
+            EXPECT_FALSE(fs::exists(dir / "model" / "3"));
+            EXPECT_EQ(PrefManager::Coin(), 185);
+        }
+        size_t left = 0;
+        for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir / "model")) ++left;
+        EXPECT_EQ(left, 0u) << "nothing left aside";
+    }
 }
 
 // Makes renames inside `dir` fail: read-only for a normal user, immutable for root.

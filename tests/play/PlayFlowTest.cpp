@@ -6,6 +6,7 @@
 #include "data/Utility.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -215,16 +216,17 @@ TEST_F(PlayFlowTest, LockedChiselsWaitForAnAdvertWithASpinner) {
 }
 
 // From 9:16 to 9:21 the camera shows the whole lathe, headstock to
-// tailstock, with room to spare, and goes back to the designed framing for
-// the judging at the counter.
-TEST_F(PlayFlowTest, TheWholeLatheFitsEveryPortraitScreen) {
+// tailstock, with room to spare; at the counter it shows the whole judged
+// piece and the pattern beside it, with room to spare too.
+TEST_F(PlayFlowTest, TheWholeLatheAndTheJudgedPieceFitEveryPortraitScreen) {
     LoadPlay(0);
     engine::Camera* cam = engine::Camera::Main();
     ASSERT_NE(cam, nullptr);
     const auto bounds = [](const char* name) {
-        return engine::GameObject::Find(name)->GetComponent<engine::SpriteRenderer>()->WorldBounds();
+        return engine::GameObject::Find(name)->GetComponent<engine::Renderer>()->WorldBounds();
     };
-    for (const float aspect : {9.0f / 16, 9.0f / 18, 9.0f / 20, 9.0f / 21}) {
+    const float aspects[] = {9.0f / 16, 9.0f / 18, 9.0f / 19.5f, 9.0f / 20, 9.0f / 21};
+    for (const float aspect : aspects) {
         SCOPED_TRACE(aspect);
         cam->SetAspect(aspect);
         Tick();
@@ -238,13 +240,34 @@ TEST_F(PlayFlowTest, TheWholeLatheFitsEveryPortraitScreen) {
         // The blank keeps a fair share of the width.
         EXPECT_GT(3.2f / (2 * halfW), 0.5f);
     }
-    cam->SetAspect(9.0f / 20);
     Next();
     Next();
     Next();
     ASSERT_NE(Gm()->CurrentAs<EvaluatingState>(), nullptr);
-    EXPECT_FLOAT_EQ(cam->orthographicSize, PlayScene::kOrthographicSize);
-    EXPECT_FLOAT_EQ(cam->transform()->Position().y, PlayScene::kCameraY);
+    Tick(240);  // the piece is set down on the counter and spins beside its pattern
+    for (const float aspect : aspects) {
+        SCOPED_TRACE(aspect);
+        cam->SetAspect(aspect);
+        Tick();
+        const engine::Vector3 c = cam->transform()->Position();
+        const float halfW = cam->orthographicSize * aspect, halfH = cam->orthographicSize;
+        for (const char* name : {"Workpiece", "PatternProjection2"}) {
+            SCOPED_TRACE(name);
+            const engine::Bounds b = bounds(name);
+            ASSERT_GT(b.Size().x, 0.5f);
+            EXPECT_GE(b.Min().x, c.x - halfW + 0.2f);
+            EXPECT_LE(b.Max().x, c.x + halfW - 0.2f);
+            EXPECT_GE(b.Min().y, c.y - halfH);
+            EXPECT_LE(b.Max().y, c.y + halfH);
+        }
+        // The whole blank, never cut, keeps a fair share of the width.
+        EXPECT_GT(bounds("Workpiece").Size().x / (2 * halfW), 0.4f);
+        // The counter of the picture stays under the counter's front.
+        const engine::Bounds bg = bounds("Background");
+        const float counterInPicture = bg.Max().y - bg.Size().y * 1200.0f / 1920.0f;
+        EXPECT_NEAR(counterInPicture, PlayScene::kCounterY, 0.01f);
+        EXPECT_NEAR(bounds("CounterFront").Max().y, PlayScene::kCounterY, 0.01f);
+    }
     cam->ResetAspect();
 }
 

@@ -232,6 +232,12 @@ Shader::Program Shader::Build(size_t pass) const {
             glUniform1i(loc, u.unit);
         }
         p.uniforms.push_back(u);
+        // Elements of an array are properties of their own, "name[k]".
+        for (GLint k = 0; k < size && type != GL_SAMPLER_2D && size > 1; ++k) {
+            const std::string element = n + "[" + std::to_string(k) + "]";
+            const GLint at = glGetUniformLocation(p.program, element.c_str());
+            if (at >= 0) p.uniforms.push_back({PropertyToID(element), type, at, -1, 0});
+        }
     }
     return p;
 }
