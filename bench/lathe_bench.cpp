@@ -5,7 +5,11 @@
 // the same run takes to memcpy the bytes the rebuild writes (mesh arrays,
 // projection arrays, edge and boxes): `ratio` = frame / memcpy. `allocs` counts
 // heap allocations per frame (the clipping library's own included). The
-// BM_Phase_* rows split the 500- and 2,000-vertex frames into their steps.
+// BM_Phase rows split the 500- and 2,000-vertex frames into their steps:
+// 0 sweep and boxes, 1 pattern test, 3 the cut on the stretch under the tool,
+// 4 layout and edge, 5 the mesh with its normals, 6 the projection; and, for
+// comparison, what the frame used to do instead: 2 the cut of the whole ring
+// and 7 the engine's generic normal recalculation from the triangles.
 // operator new is replaced below to count allocations; GCC cannot see that
 // the matching delete frees with free() on purpose.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -29,6 +33,7 @@
 #include "lathe/GridClip.h"
 #include "lathe/ProfileRing.h"
 #include "lathe/SinCosTable.h"
+#include "lathe/StretchCut.h"
 #include "lathe/TouchDragChisel.h"
 #include "lathe/TurningChisel.h"
 #include "lathe/TurningController.h"
@@ -192,7 +197,16 @@ void BM_TurningFrame(benchmark::State& state) {
 BENCHMARK(BM_TurningFrame)->Arg(4)->Arg(100)->Arg(500)->Arg(2000)->Unit(benchmark::kMicrosecond);
 
 // The steps of the frame, each alone on the same scene.
-enum Phase { kSweepAndBoxes, kPatternTest, kWoodTestAndCut, kLayoutAndEdge, kMeshWithNormals, kNormals, kProjection };
+enum Phase {
+    kSweepAndBoxes,
+    kPatternTest,
+    kWholeRingCut,
+    kStretchCut,
+    kLayoutAndEdge,
+    kMeshWithNormals,
+    kProjection,
+    kGenericNormals
+};
 
 void BM_Phase(benchmark::State& state) {
     Scene scene(static_cast<int>(state.range(0)));
@@ -212,6 +226,8 @@ void BM_Phase(benchmark::State& state) {
     scene.workpiece->ExtractEdge();
     const std::vector<Vector2> edge = scene.workpiece->Edge();
     TurningMeshBuilder::Build(mesh, edge, 0, 0, kWidth, kHeight, kSegments, rings);
+    StretchCut stretch;
+    if (phase == kStretchCut && !stretch.Find(scene.start, sweep, 0)) state.SkipWithError("the stretch was declined");
     long allocs = 0;
     for (auto _ : state) {
         const long before = g_allocations.load(std::memory_order_relaxed);
@@ -223,7 +239,7 @@ void BM_Phase(benchmark::State& state) {
             case kPatternTest:
                 benchmark::DoNotOptimize(GridClip::Intersects(sweep, PatternShape::Current->DownPolygon(), scratch));
                 break;
-            case kWoodTestAndCut: {
+            case kWholeRingCut: {
                 GridClip::Execute(ClipperLib::ctDifference, scene.start, sweep, cut);
                 double left = 0;
                 for (const auto& ring : cut) left += ClipperLib::Area(ring);
@@ -241,8 +257,12 @@ void BM_Phase(benchmark::State& state) {
             case kMeshWithNormals:
                 TurningMeshBuilder::Build(mesh, edge, 0, 0, kWidth, kHeight, kSegments, rings);
                 break;
-            case kNormals: mesh.RecalculateNormals(); break;
+            case kGenericNormals: mesh.RecalculateNormals(); break;
             case kProjection: scene.projection->UpdateMesh(); break;
+            case kStretchCut:
+                benchmark::DoNotOptimize(stretch.Find(scene.start, sweep, 0));
+                benchmark::DoNotOptimize(stretch.Removed());
+                break;
         }
         allocs += g_allocations.load(std::memory_order_relaxed) - before;
     }
@@ -250,8 +270,8 @@ void BM_Phase(benchmark::State& state) {
 }
 BENCHMARK(BM_Phase)
     ->ArgsProduct({{500, 2000},
-                   {kSweepAndBoxes, kPatternTest, kWoodTestAndCut, kLayoutAndEdge, kMeshWithNormals, kNormals,
-                    kProjection}})
+                   {kSweepAndBoxes, kPatternTest, kWholeRingCut, kStretchCut, kLayoutAndEdge, kMeshWithNormals,
+                    kProjection, kGenericNormals}})
     ->ArgNames({"vertices", "phase"})
     ->Unit(benchmark::kMicrosecond);
 

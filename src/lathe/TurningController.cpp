@@ -121,6 +121,10 @@ void TurningController::Clip(const TurningChisel& chisel) { Clip(chisel.Polygon(
 
 bool TurningController::Clip(const GridPath& clipPolygon) {
     if (!hasPolygon) return true;
+    if (stretchCut.Find(polygon, clipPolygon, Centre().Y)) {
+        KeepStretchCut();
+        return true;
+    }
     if (!GridClip::Execute(ClipperLib::ctDifference, polygon, clipPolygon, chiselClipSolution)) return false;
     KeepClipResult();
     return true;
@@ -128,6 +132,11 @@ bool TurningController::Clip(const GridPath& clipPolygon) {
 
 bool TurningController::ClipWhereOverlapping(const GridPath& clipPolygon) {
     if (!hasPolygon) return false;
+    if (stretchCut.Find(polygon, clipPolygon, Centre().Y)) {
+        if (stretchCut.Removed() < 0.25) return false;
+        KeepStretchCut();
+        return true;
+    }
     if (!GridClip::Execute(ClipperLib::ctDifference, polygon, clipPolygon, chiselClipSolution)) return false;
     // The outline shares area with the wood exactly when the cut removes some;
     // grid areas are multiples of half a square unit.
@@ -139,6 +148,20 @@ bool TurningController::ClipWhereOverlapping(const GridPath& clipPolygon) {
 }
 
 void TurningController::KeepClipResult() { KeepResult(chiselClipSolution); }
+
+void TurningController::KeepStretchCut() {
+    // The one ring a whole-ring cut would give, spliced in place; kept or
+    // dropped by the same rule.
+    stretchCut.Splice(polygon);
+    const GridPoint centre = Centre();
+    if (!ProfileRing::LayOut(polygon, centre.Y) || !ProfileRing::StraddlesCentre(polygon, centre)) {
+        hasPolygon = false;
+        Detach(std::move(polygon));
+        polygon.clear();
+    }
+    ExtractEdge();
+    PostShapeChange();
+}
 
 void TurningController::KeepResult(GridPaths& solution) {
     hasPolygon = false;

@@ -14,6 +14,7 @@
 #include "engine/core/Event.h"
 #include "lathe/BoundingBox.h"
 #include "lathe/MathExtension.h"
+#include "lathe/StretchCut.h"
 
 namespace spindle {
 
@@ -86,6 +87,8 @@ private:
     // Makes `ring` the profile by swapping storage with it (no copy).
     void KeepRing(GridPath& ring);
     void KeepClipResult();
+    // Keeps the profile as `stretchCut` left it (after a Find).
+    void KeepStretchCut();
     // Lays out the rings of a cut or sanding pass; keeps the one the centres
     // hold, drops the pieces that fall.
     void KeepResult(GridPaths& solution);
@@ -101,6 +104,7 @@ private:
     bool heldOnLathe = true;  // false for a piece that falls
     engine::Event<> postChangeShapeAction;
     GridPaths chiselClipSolution;
+    StretchCut stretchCut;  // the chisel's cuts, where the stretch under it will do
     GridPaths spongeClipSolution;
 };
 

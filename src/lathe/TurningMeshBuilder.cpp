@@ -1,5 +1,8 @@
 #include "lathe/TurningMeshBuilder.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "lathe/SinCosTable.h"
@@ -23,6 +26,20 @@ void CollectRings(const std::vector<Vector2>& e, std::vector<TurningMeshBuilder:
     }
     rings.push_back(
         {MathExtension::CrossWithNormalization(e[count - 1] - e[count - 2]), static_cast<int>(count - 1), 0});
+}
+
+// One ring's vertices; the arrays never overlap, which lets the compiler
+// keep the loop tight.
+void WriteRing(Vector3* __restrict pos, Vector3* __restrict nor, Vector2* __restrict t0, Vector2* __restrict t1,
+               const float* __restrict sinv, const float* __restrict cosv, float invN, int n, float x, float r,
+               Vector3 normal, float u, Vector2 second) {
+    for (int idx = 0; idx <= n; ++idx) {
+        const float s = sinv[idx], c = cosv[idx];
+        pos[idx] = {x, r * s, r * c};
+        nor[idx] = {normal.x, normal.y * s + normal.z * c, normal.y * c - normal.z * s};
+        t0[idx] = {u, (static_cast<float>(idx) * invN) * 0.8f};
+        t1[idx] = second;
+    }
 }
 
 }  // namespace
@@ -57,39 +74,79 @@ void TurningMeshBuilder::UpdateMesh() {
 
 void TurningMeshBuilder::Build(engine::Mesh& mesh, const std::vector<Vector2>& e, float x0, float y0, float width,
                                float height, int n, std::vector<EdgeVertexProp>& rings) {
-    mesh.Clear();
-    if (e.size() < 2) return;
+    if (!mesh.Colors().empty()) mesh.SetColors({});
+    engine::Mesh::Arrays out = mesh.BeginWrite();
+    auto empty = [&] {
+        out.vertices.clear(), out.normals.clear(), out.uv0.clear(), out.uv1.clear(), out.indices.clear();
+        mesh.EndWrite(engine::Bounds{});
+    };
+    if (e.size() < 2) return empty();
     // The table keeps the size of its first fill; never read past it.
-    if (n < 0 || n + 1 > SinCosTable::Count()) return;
+    if (n < 0 || n + 1 > SinCosTable::Count()) return empty();
     CollectRings(e, rings);
     const int ringCount = static_cast<int>(rings.size());
     const int stride = n + 1;
     const size_t vertexCount = rings.size() * static_cast<size_t>(stride) + 2 * static_cast<size_t>(n) + 4;
-    std::vector<Vector3> positions(vertexCount);
-    std::vector<Vector2> uv0(vertexCount), uv1(vertexCount, Vector2(0, 0));
-    // Every index is written below: L - 1 strips of n quads and two fans of n.
-    std::vector<int> triangles(static_cast<size_t>(6 * n) * e.size());
-    Vector3* pos = positions.data();
-    Vector2* t0 = uv0.data();
-    Vector2* t1 = uv1.data();
-    int* tri = triangles.data();
+    // Resizing keeps the storage of the last rebuild; every entry is written
+    // below, L - 1 strips of n quads and two fans of n filling the indices.
+    out.vertices.resize(vertexCount);
+    out.normals.resize(vertexCount);
+    out.uv0.resize(vertexCount);
+    out.uv1.resize(vertexCount);
+    out.indices.resize(static_cast<size_t>(6 * n) * e.size());
+    Vector3* pos = out.vertices.data();
+    Vector3* nor = out.normals.data();
+    Vector2* t0 = out.uv0.data();
+    Vector2* t1 = out.uv1.data();
+    int* tri = out.indices.data();
     const float* sinv = SinCosTable::sinValues.data();
     const float* cosv = SinCosTable::cosValues.data();
     const float invN = 1.0f / static_cast<float>(n);
     const float invHeight = 1.0f / height;
+    // The quads between two rings span one table step; a triangle's area
+    // weights its normal, and the diagonal gives each vertex a slight lean
+    // along the turn, tan(step / 2) of the ring's difference below.
+    const float lean = n > 0 ? sinv[1] / (1.0f + cosv[1]) : 0.0f;
+    float sMin = 0, sMax = 0, cMin = 0, cMax = 0;  // 0: the caps' centres
+    for (int idx = 0; idx <= n; ++idx) {
+        sMin = std::min(sMin, sinv[idx]), sMax = std::max(sMax, sinv[idx]);
+        cMin = std::min(cMin, cosv[idx]), cMax = std::max(cMax, cosv[idx]);
+    }
+    auto ringX = [&](int k) { return e[static_cast<size_t>(rings[static_cast<size_t>(k)].edgeIndex)].x - x0; };
+    auto ringR = [&](int k) { return e[static_cast<size_t>(rings[static_cast<size_t>(k)].edgeIndex)].y - y0; };
+    float xMin = ringX(0), xMax = xMin, rMin = ringR(0), rMax = rMin;
 
     for (int k = 0; k < ringCount; ++k) {
         const EdgeVertexProp& ring = rings[static_cast<size_t>(k)];
         const Vector2 p = e[static_cast<size_t>(ring.edgeIndex)];
         const float x = p.x - x0, r = p.y - y0;
+        xMin = std::min(xMin, x), xMax = std::max(xMax, x);
+        rMin = std::min(rMin, r), rMax = std::max(rMax, r);
+        // The normal from the profile: the strips to the rings before and
+        // after, each weighted as its triangles' areas weight it, in the
+        // plane through the axis (along x, out from the axis, along the turn).
+        float nx = 0, nr = 0, nt = 0;
+        if (k > 0 && ring.skip == 0) {
+            const float xa = ringX(k - 1), ra = ringR(k - 1);
+            const float w = 2.0f * r + ra;
+            nx -= w * (r - ra), nr += w * (x - xa), nt -= lean * (x - xa) * ra;
+        }
+        if (k + 1 < ringCount && rings[static_cast<size_t>(k) + 1].skip == 0) {
+            const float xb = ringX(k + 1), rb = ringR(k + 1);
+            const float w = 2.0f * r + rb;
+            nx -= w * (rb - r), nr += w * (xb - x), nt += lean * (xb - x) * rb;
+        }
+        const float len = std::sqrt(nx * nx + nr * nr + nt * nt);
+        if (len > 0)
+            nx /= len, nr /= len, nt /= len;
+        else
+            nx = nr = nt = 0;
+
         const float u = ((p.x - e[0].x) / width) * 0.8f + 0.1f;
         const Vector2 second(0.0f, r * invHeight);
         const int base = k * stride;
-        for (int idx = 0; idx <= n; ++idx) {
-            pos[base + idx] = {x, r * sinv[idx], r * cosv[idx]};
-            t0[base + idx] = {u, (static_cast<float>(idx) * invN) * 0.8f};
-            t1[base + idx] = second;
-        }
+        WriteRing(pos + base, nor + base, t0 + base, t1 + base, sinv, cosv, invN, n, x, r, Vector3(nx, nr, nt), u,
+                  second);
         if (k == 0 || ring.skip != 0) continue;
         for (int idx = 0; idx < n; ++idx) {
             const int j = base + idx;
@@ -100,29 +157,48 @@ void TurningMeshBuilder::Build(engine::Mesh& mesh, const std::vector<Vector2>& e
     }
 
     // End caps: fans from a centre on the axis to copies of the first and
-    // last rings, with their own texture discs.
+    // last rings, with their own texture discs. A cap is flat, facing out
+    // along the axis, and collapses (no normal) when its ring is on the axis.
     const int c0 = ringCount * stride;
     const int c1 = c0 + n + 2;
     const int lastRing = (ringCount - 1) * stride;
+    const Vector3 n0 = ringR(0) != 0 ? Vector3(-1, 0, 0) : Vector3(0);
+    const Vector3 n1 = ringR(ringCount - 1) != 0 ? Vector3(1, 0, 0) : Vector3(0);
     pos[c0] = {e.front().x - x0, 0, 0};
+    nor[c0] = n0;
     t0[c0] = {0.1f, 0.9f};
+    t1[c0] = {0, 0};
     pos[c1] = {e.back().x - x0, 0, 0};
+    nor[c1] = n1;
     t0[c1] = {0.9f, 0.9f};
+    t1[c1] = {0, 0};
     for (int idx = 0; idx <= n; ++idx) {
         const int a = c0 + 1 + idx, b = c1 + 1 + idx;
         pos[a] = pos[idx];
+        nor[a] = n0;
         t0[a] = {0.1f + 0.09f * cosv[idx], 0.9f + 0.09f * sinv[idx]};
+        t1[a] = {0, 0};
         pos[b] = pos[lastRing + idx];
+        nor[b] = n1;
         t0[b] = {0.9f + 0.09f * cosv[idx], 0.9f + 0.09f * sinv[idx]};
+        t1[b] = {0, 0};
     }
     for (int idx = 0; idx < n; ++idx, tri += 3) tri[0] = c0, tri[1] = c0 + 1 + idx, tri[2] = c0 + 2 + idx;
     for (int idx = 0; idx < n; ++idx, tri += 3) tri[0] = c1, tri[1] = c1 + 2 + idx, tri[2] = c1 + 1 + idx;
 
-    mesh.SetVertices(std::move(positions));
-    mesh.SetUV(0, std::move(uv0));
-    mesh.SetUV(1, std::move(uv1));
-    mesh.SetTriangles(std::move(triangles));
-    mesh.RecalculateNormals();
+    // The extent without a pass over the vertices: every vertex is a ring
+    // radius times a table entry (or a cap centre), and rounding keeps the
+    // products in order, so the corners of the ranges give the same box.
+    auto lowest = [](float a, float b, float c, float d) { return std::min(std::min(a, b), std::min(c, d)); };
+    auto highest = [](float a, float b, float c, float d) { return std::max(std::max(a, b), std::max(c, d)); };
+    const Vector3 lo(xMin, lowest(rMin * sMin, rMin * sMax, rMax * sMin, rMax * sMax),
+                     lowest(rMin * cMin, rMin * cMax, rMax * cMin, rMax * cMax));
+    const Vector3 hi(xMax, highest(rMin * sMin, rMin * sMax, rMax * sMin, rMax * sMax),
+                     highest(rMin * cMin, rMin * cMax, rMax * cMin, rMax * cMax));
+    engine::Bounds bounds;
+    bounds.center = (lo + hi) * 0.5f;
+    bounds.extents = (hi - lo) * 0.5f;
+    mesh.EndWrite(bounds);
 }
 
 }  // namespace spindle

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -90,6 +91,98 @@ TEST_F(TurningMeshBuilderTest, RingCountsFollowCorners) {
     engine::Mesh mesh;
     TurningMeshBuilder::Build(mesh, {{0, 1}}, 0, 0, 1, 1, 50, rings);
     EXPECT_EQ(mesh.VertexCount(), 0u);
+}
+
+// Normals come from the profile; the engine's recalculation from the
+// triangles is the reference. They agree everywhere but at the seam, where
+// the recalculation sees the faces on one side only: there each ring's
+// normal must be what it is one step away, turned back to the seam.
+TEST_F(TurningMeshBuilderTest, NormalsFromTheProfileMatchTheRecalculatedOnesAndCloseTheSeam) {
+    SinCosTable::Calculate(50);
+    constexpr int n = 50;
+    std::vector<Vector2> wavy{{-1.6f, 0}};
+    for (int i = 0; i < 200; ++i) {
+        const float x = -1.6f + 3.2f * static_cast<float>(i) / 199.0f;
+        wavy.emplace_back(x, 0.7f - 0.1f * std::sin(x * 9.0f) + 0.002f * static_cast<float>(i % 3));
+    }
+    wavy.emplace_back(1.6f, 0);
+    struct Case {
+        const char* name;
+        std::vector<Vector2> edge;
+    };
+    const Case cases[] = {
+        {"blank", {{-0.5f, 0}, {-0.5f, 1}, {0.5f, 1}, {0.5f, 0}}},
+        {"finely cut", wavy},
+        {"vase with a groove and a shoulder",
+         {{-1, 0},
+          {-1, 0.5f},
+          {-0.6f, 0.55f},
+          {-0.3f, 0.2f},
+          {-0.28f, 0.2f},
+          {0.1f, 0.6f},
+          {0.12f, 0.61f},
+          {0.9f, 0.62f},
+          {0.9f, 0.3f},
+          {1, 0.3f},
+          {1, 0}}},
+        {"piece off the axis, touching it once",
+         {{-0.4f, 0.3f}, {-0.2f, 0.5f}, {0, 0}, {0.01f, 0.2f}, {0.02f, 0.21f}, {0.4f, 0.35f}}},
+    };
+    auto degrees = [](Vector3 a, Vector3 b) {
+        return std::acos(std::clamp(glm::dot(glm::normalize(a), glm::normalize(b)), -1.0f, 1.0f)) * engine::Rad2Deg;
+    };
+    const float s1 = SinCosTable::GetSinValue(1), c1 = SinCosTable::GetCosValue(1);
+    for (const Case& c : cases) {
+        engine::Mesh mesh;
+        TurningMeshBuilder::Build(mesh, c.edge, 0, 0, 3.2f, 1, n, rings);
+        engine::Mesh reference;
+        reference.SetVertices(mesh.Vertices());
+        reference.SetTriangles(mesh.Triangles());
+        reference.RecalculateNormals();
+        const auto& ours = mesh.Normals();
+        const auto& theirs = reference.Normals();
+        ASSERT_EQ(ours.size(), theirs.size()) << c.name;
+        const size_t side = rings.size() * (n + 1);
+        float worst = 0;
+        for (size_t v = 0; v < ours.size(); ++v) {
+            const size_t idx = v % (n + 1);
+            if (v < side && (idx == 0 || idx == n)) continue;
+            if (glm::length(theirs[v]) == 0) {
+                EXPECT_EQ(ours[v], Vector3(0)) << c.name << " vertex " << v;
+                continue;
+            }
+            worst = std::max(worst, degrees(ours[v], theirs[v]));
+        }
+        EXPECT_LT(worst, 1.0f) << c.name;
+        for (size_t k = 0; k < rings.size(); ++k) {
+            const Vector3 atSeam = ours[k * (n + 1)];
+            const Vector3 next = theirs[k * (n + 1) + 1];
+            if (glm::length(next) == 0) continue;
+            // One step back about x: y' = y cos - z sin, z' = z cos + y sin.
+            const Vector3 turned(next.x, next.y * c1 - next.z * s1, next.z * c1 + next.y * s1);
+            EXPECT_LT(degrees(atSeam, turned), 1.0f) << c.name << " ring " << k;
+            EXPECT_LT(glm::distance(atSeam, ours[k * (n + 1) + n]), 1e-5f) << c.name << " ring " << k;
+        }
+        // The bounds are those of the vertices.
+        EXPECT_EQ(mesh.GetBounds().center, reference.GetBounds().center) << c.name;
+        EXPECT_EQ(mesh.GetBounds().extents, reference.GetBounds().extents) << c.name;
+    }
+}
+
+// Rebuilding reuses the mesh's arrays: same or fewer vertices, same storage.
+TEST_F(TurningMeshBuilderTest, RebuildsWriteInPlace) {
+    SinCosTable::Calculate(50);
+    engine::Mesh mesh;
+    TurningMeshBuilder::Build(mesh, {{-0.5f, 0}, {-0.5f, 1}, {0, 0.9f}, {0.5f, 1}, {0.5f, 0}}, 0, 0, 1, 1, 50, rings);
+    const Vector3* positions = mesh.Vertices().data();
+    const int* indices = mesh.Triangles().data();
+    const uint64_t version = mesh.Version();
+    TurningMeshBuilder::Build(mesh, {{-0.5f, 0}, {-0.5f, 1}, {0.5f, 1}, {0.5f, 0}}, 0, 0, 1, 1, 50, rings);
+    EXPECT_EQ(mesh.Vertices().data(), positions);
+    EXPECT_EQ(mesh.Triangles().data(), indices);
+    EXPECT_GT(mesh.Version(), version);
+    EXPECT_EQ(mesh.VertexCount(), 410u);
+    EXPECT_EQ(mesh.Normals().size(), 410u);
 }
 
 TEST_F(TurningMeshBuilderTest, CuttingTheLeftEndBackShiftsU) {

@@ -68,6 +68,11 @@ void Mesh::RecalculateNormals() {
     Touch();
 }
 
+void Mesh::EndWrite(const Bounds& bounds) {
+    bounds_ = bounds;
+    Touch();
+}
+
 void Mesh::RecalculateBounds() {
     if (vertices_.empty()) {
         bounds_ = Bounds{};

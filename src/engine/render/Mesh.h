@@ -34,6 +34,21 @@ public:
     // Per vertex, area-weighted from the triangles, normalised.
     void RecalculateNormals();
     void RecalculateBounds();
+
+    // For a mesh rebuilt every frame: its own arrays, to be resized and filled
+    // in place so their storage is reused instead of handed over anew each
+    // time. Colours are left as they are. EndWrite follows the filling.
+    struct Arrays {
+        std::vector<Vector3>& vertices;
+        std::vector<Vector3>& normals;
+        std::vector<Vector2>& uv0;
+        std::vector<Vector2>& uv1;
+        std::vector<int>& indices;
+    };
+    Arrays BeginWrite() { return {vertices_, normals_, uv0_, uv1_, indices_}; }
+    // The arrays are filled: the bounds become `bounds` (a writer that knows
+    // its extent spares the pass over the vertices) and the change is marked.
+    void EndWrite(const Bounds& bounds);
     // Marks the mesh as updated often, so uploads reuse the GPU buffers.
     void MarkDynamic() { dynamic_ = true; }
     bool IsDynamic() const { return dynamic_; }
