@@ -108,9 +108,10 @@ bool StretchCut::Find(const GridPath& ring, const GridPath& tool, cInt axisY) {
 }
 
 bool StretchCut::Comb(const GridPath& tool, cInt x) {
-    // The levels near each point of the cut that is neither the stretch's
-    // nor the tool's, and the nearest one on either side of it.
-    constexpr cInt NEAR = 64;
+    // The levels within a few units of each point of the cut that is
+    // neither the stretch's nor the tool's, and the nearest one on either
+    // side of it: the library's rounding moves such a point by a unit or two.
+    constexpr cInt NEAR = 4;
     picked.clear();
     for (const auto& p : result[0]) {
         if (std::find(closed.begin(), closed.end(), p) != closed.end() ||
