@@ -206,9 +206,10 @@ static engine::Button* ExpandedBannerCollapse() {
 engine::Button* PlayerBot::ServiceDialogButton() const {
     // The phone's own dialogs: consent given, the store's review left with "Not now".
     if (ConsentForm* form = ConsentForm::Instance(); form && form->Showing()) return form->ConsentButton();
-    if (engine::Button* collapse = ExpandedBannerCollapse()) return collapse;
     if (ReviewDialog* review = ReviewDialog::Instance(); review && review->Showing()) return review->NotNowButton();
     if (PermissionDialog* ask = PermissionDialog::Instance(); ask && ask->Showing()) return ask->DenyButton();
+    // Last: a system dialog over an open banner covers its collapse button.
+    if (engine::Button* collapse = ExpandedBannerCollapse()) return collapse;
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 // The bot at home: it waits out the start-up screen and the return sequence,
 // runs the home errands, presses Play, reads the order panel and accepts an
 // order (at once, after Next, or the best order through its advert).
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -158,7 +159,33 @@ engine::Routine PlayerBot::EnterLevel(int index) {
     const int loads = sceneLoads_;
     std::function<bool()> leaving = [this, loads] { return sceneLoads_ > loads || Game() != nullptr; };
     // A best order waits for its advert; one that is not ready does nothing yet.
-    co_await TapUntil(acceptGo, leaving, vip ? 6 : 3, nullptr);
+    bool entered = false;
+    co_await TapUntil(acceptGo, leaving, vip ? 6 : 3, &entered);
+    if (vip && !entered) {
+        // No advert came (none filled, or the network is down): decline the
+        // best order as a player would and take the first order of a new visit.
+        std::fprintf(stderr, "bot: best order: no advert, taking the first order instead\n");
+        OfferPanel* shown = ShownOffer();
+        const engine::Ref<engine::GameObject> close(
+            shown && shown->closeBestOfferBtn ? shown->closeBestOfferBtn->gameObject() : nullptr);
+        std::function<bool()> closed = [] { return ShownOffer() == nullptr; };
+        co_await TapUntil(close, closed, 3, nullptr);
+        HomeUiController* home = HomeUiController::Instance();
+        const engine::Ref<engine::GameObject> play(home && home->playBtn ? home->playBtn->gameObject() : nullptr);
+        std::function<bool()> ordering = [] { return ShownOffer() != nullptr; };
+        co_await TapUntil(play, ordering, 3, nullptr);
+        co_await WaitUntil(first, 600, nullptr);
+        co_await Wait(kComeInFrames);
+        if (OfferPanel* q = ShownOffer()) {
+            level_->vip = false;
+            level_->offer = ReadReward(q->rewardCoinNormalOfferTxt);
+            const size_t k = static_cast<size_t>(q->curOfferIndex);
+            level_->patternId = k < q->curPatterns.size() && q->curPatterns[k] ? q->curPatterns[k]->id : 0;
+            const engine::Ref<engine::GameObject> normal(q->acceptNormalOfferBtn ? q->acceptNormalOfferBtn->gameObject()
+                                                                                 : nullptr);
+            co_await TapUntil(normal, leaving, 3, nullptr);
+        }
+    }
     std::function<bool()> turning = [this, loads] {
         GameManager* gm = Game();
         return sceneLoads_ > loads && gm && gm->CurrentAs<TurningState>();

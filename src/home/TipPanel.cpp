@@ -176,7 +176,10 @@ engine::Routine TipPanel::Payout() {
     SetProgress(0, Progress("0"));
     // A flight cut short does not hold the panel up.
     const float giveUpAt = engine::Time::GetTime() + 3.0f;
-    co_await engine::Until([landed, giveUpAt] { return *landed || engine::Time::GetTime() > giveUpAt; });
+    // Named, not a temporary inside the co_await: GCC 12 released that
+    // temporary's captures twice, freeing `landed` under the coin flight.
+    std::function<bool()> doneOrLate = [landed, giveUpAt] { return *landed || engine::Time::GetTime() > giveUpAt; };
+    co_await engine::Until(doneOrLate);
 
     Hide(false);
     if (loading_) loading_->StartLoading();

@@ -398,7 +398,10 @@ TEST_F(PaintLayerTest, StrokeLeavesTheLayerTheStraightAlphaPassLeft) {
                           {at({400.0f + 3.0f * i, 900.0f + i})}});
     }
     painter->brushTexture = SoftBrush();
-    for (const auto& [name, frames] : {std::pair{"mixed", mixed}, std::pair{"played", played}}) {
+    for (const auto& run : {std::pair{"mixed", mixed}, std::pair{"played", played}}) {
+        // Plain references: clang 14 cannot capture a structured binding in a lambda.
+        const char* name = run.first;
+        const auto& frames = run.second;
         StraightAlphaLayer reference(kTextureSize);
         auto paint = [&](const std::function<void(const Frame&)>& frame) {
             layer->ResetState();
