@@ -65,11 +65,9 @@ bool StretchCut::Find(const GridPath& ring, const GridPath& tool, cInt axisY) {
     if (ring[a].Y != axisY) closed.push_back({xl, axisY});
     closing = closed.size() - (b - a + 1);
     // The library snaps an intersection to the scanline band it finds it in,
-    // and every vertex of the ring starts a band. So where the far vertices
-    // level with the tool (above and below) start bands around the points
-    // the cut makes, those levels are handed to the library too, as a comb
-    // beside everything else, and the cut is made again with the whole
-    // ring's bands there.
+    // and every vertex of the ring starts a band: the far vertices level with
+    // the tool are handed to it too, as a comb beside everything else, so the
+    // bands are the whole ring's.
     levels.clear();
     cInt bottom = tool[0].Y, far = std::max(ring[0].X, ring[n - 1].X);
     for (const auto& p : tool) bottom = std::min(bottom, p.Y), far = std::max(far, p.X);
@@ -80,8 +78,16 @@ bool StretchCut::Find(const GridPath& ring, const GridPath& tool, cInt axisY) {
     for (size_t i = 0; i < a; ++i) level(ring[i]);
     for (size_t i = b + 1; i < n; ++i) level(ring[i]);
     comb.clear();
+    if (!levels.empty()) {
+        levels.push_back(bottom), levels.push_back(top);
+        std::sort(levels.begin(), levels.end());
+        levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
+        far += 16;
+        for (size_t i = 0; i < levels.size(); ++i) comb.push_back({far + static_cast<cInt>(i % 2), levels[i]});
+        comb.push_back({far + 8, levels.back()});
+        comb.push_back({far + 8, levels.front()});
+    }
     if (!Cut(tool)) return false;
-    if (!levels.empty() && result.size() == 1 && Comb(tool, far + 16) && !Cut(tool)) return false;
     if (result.size() != 1 || ClipperLib::Area(result[0]) <= 0) return false;
 
     // The cut ring must still run R[a], ..., R[b], then the closing points.
@@ -105,38 +111,6 @@ bool StretchCut::Find(const GridPath& ring, const GridPath& tool, cInt axisY) {
         return true;
     }
     return false;
-}
-
-bool StretchCut::Comb(const GridPath& tool, cInt x) {
-    // The levels within a few units of each point of the cut that is
-    // neither the stretch's nor the tool's, and the nearest one on either
-    // side of it: the library's rounding moves such a point by a unit or two.
-    constexpr cInt NEAR = 4;
-    picked.clear();
-    for (const auto& p : result[0]) {
-        if (std::find(closed.begin(), closed.end(), p) != closed.end() ||
-            std::find(tool.begin(), tool.end(), p) != tool.end())
-            continue;
-        cInt below = p.Y, above = p.Y;
-        bool hasBelow = false, hasAbove = false;
-        for (const cInt y : levels) {
-            if (y >= p.Y - NEAR && y <= p.Y + NEAR) picked.push_back(y);
-            if (y < p.Y && (!hasBelow || y > below)) below = y, hasBelow = true;
-            if (y > p.Y && (!hasAbove || y < above)) above = y, hasAbove = true;
-        }
-        if (hasBelow) picked.push_back(below);
-        if (hasAbove) picked.push_back(above);
-    }
-    if (picked.empty()) return false;
-    cInt bottom = tool[0].Y, top = tool[0].Y;
-    for (const auto& p : tool) bottom = std::min(bottom, p.Y), top = std::max(top, p.Y);
-    picked.push_back(bottom), picked.push_back(top);
-    std::sort(picked.begin(), picked.end());
-    picked.erase(std::unique(picked.begin(), picked.end()), picked.end());
-    for (size_t i = 0; i < picked.size(); ++i) comb.push_back({x + static_cast<cInt>(i % 2), picked[i]});
-    comb.push_back({x + 8, picked.back()});
-    comb.push_back({x + 8, picked.front()});
-    return true;
 }
 
 bool StretchCut::Cut(const GridPath& tool) {

@@ -11,16 +11,16 @@
 // between strictly inside the two verticals and below the axis. Inside the
 // verticals the small ring is the profile, so the library gives the same
 // vertices there (its rounding of a crossing depends on the scanlines the
-// other vertices start, so those near the crossings go in with the cut);
-// outside, the profile is untouched. Find declines, and the whole ring is
-// cut instead, whenever the result could differ: no such stretch, a box
-// reaching the axis, collinear or repeated vertices (the library drops
-// those everywhere on a whole-ring cut, and so where the cut lines up with
-// the stretch's ends), coordinates beyond the library's small range, or a
-// cut that leaves anything but one ring holding both verticals (a piece
-// parted off, a hole). What stays different: given the whole ring, the
-// library now and then redoes its own rounding far from the tool (a sliver
-// split off, a spike dropped); the stretch leaves those as they were.
+// other vertices start, so their levels go in with the cut); outside, the
+// profile is untouched. Find declines, and the whole ring is cut instead,
+// whenever the result could differ: no such stretch, a box reaching the
+// axis, collinear or repeated vertices (the library drops those everywhere
+// on a whole-ring cut, and so where the cut lines up with the stretch's
+// ends), coordinates beyond the library's small range, or a cut that leaves
+// anything but one ring holding both verticals (a piece parted off, a hole).
+// What stays different: given the whole ring, the library now and then
+// redoes its own rounding far from the tool (a sliver split off, a spike
+// dropped); the stretch leaves those as they were.
 #include <cstddef>
 #include <vector>
 
@@ -40,17 +40,14 @@ public:
 
 private:
     bool Cut(const GridPath& tool);
-    // Fills `comb` from `levels` around the points the last cut made; false
-    // when no level is near them.
-    bool Comb(const GridPath& tool, ClipperLib::cInt x);
 
     size_t first = 0, last = 0;  // ring vertices kept at both ends of the stretch
     size_t start = 0;            // where ring[first] is in result[0]
     size_t closing = 0;          // points of the verticals and axis in `closed`
     double removed = 0;
-    GridPath closed;                               // the stretch closed into a ring; reused
-    GridPaths result;                              // reused
-    std::vector<ClipperLib::cInt> levels, picked;  // far vertices' heights level with the tool
+    GridPath closed;   // the stretch closed into a ring; reused
+    GridPaths result;  // reused
+    std::vector<ClipperLib::cInt> levels;
     GridPath comb;
 };
 
