@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "app/AppOptions.h"
 #include "app/Scenes.h"
 #include "engine/app/Engine.h"
@@ -36,9 +40,20 @@ int ExportPiece(int slot, std::string dir) {
                 r.glbBytes, r.vertices, r.triangles, r.stlPath.c_str(), r.stlBytes, r.stlTriangles);
     return 0;
 }
+// Big blocks (decoded art, the rasteriser's textures and buffers) come
+// straight from the system and go back to it when freed. Left alone, the
+// allocator raises this limit after the first big block is freed and keeps
+// the later ones in its heap, which then grows with every scene.
+void ReturnBigBlocksToTheSystem() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
+#endif
+}
 }  // namespace
 
 int main(int argc, char** argv) {
+    ReturnBigBlocksToTheSystem();
     // Anything that escapes the game is reported, not a silent abort.
     try {
         return Run(argc, argv);

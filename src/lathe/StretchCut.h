@@ -10,12 +10,17 @@
 // R[last..] right of the box and none left of R[last], with every vertex in
 // between strictly inside the two verticals and below the axis. Inside the
 // verticals the small ring is the profile, so the library gives the same
-// vertices there; outside, the profile is untouched. Find declines (and the
-// whole ring is cut instead) whenever the result could differ: no such
-// stretch, a box reaching the axis, collinear or repeated vertices (the
-// library drops those everywhere on a whole-ring cut), coordinates beyond
-// the library's small range, or a cut that leaves anything but one ring
-// holding both verticals (a piece parted off, a hole).
+// vertices there (its rounding of a crossing depends on the scanlines the
+// other vertices start, so their levels go in with the cut); outside, the
+// profile is untouched. Find declines, and the whole ring is cut instead,
+// whenever the result could differ: no such stretch, a box reaching the
+// axis, collinear or repeated vertices (the library drops those everywhere
+// on a whole-ring cut, and so where the cut lines up with the stretch's
+// ends), coordinates beyond the library's small range, or a cut that leaves
+// anything but one ring holding both verticals (a piece parted off, a hole).
+// What stays different: given the whole ring, the library now and then
+// redoes its own rounding far from the tool (a sliver split off, a spike
+// dropped); the stretch leaves those as they were.
 #include <cstddef>
 #include <vector>
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/core/GameObject.h"
 #include "engine/render/MeshRenderer.h"
@@ -28,17 +31,72 @@ void CollectRings(const std::vector<Vector2>& e, std::vector<TurningMeshBuilder:
         {MathExtension::CrossWithNormalization(e[count - 1] - e[count - 2]), static_cast<int>(count - 1), 0});
 }
 
-// One ring's vertices; the arrays never overlap, which lets the compiler
-// keep the loop tight.
+// One ring's vertices. Four at a time where the vector unit allows it (the
+// same products and sums, so the same values), the rest one by one.
 void WriteRing(Vector3* __restrict pos, Vector3* __restrict nor, Vector2* __restrict t0, Vector2* __restrict t1,
                const float* __restrict sinv, const float* __restrict cosv, float invN, int n, float x, float r,
                Vector3 normal, float u, Vector2 second) {
-    for (int idx = 0; idx <= n; ++idx) {
+    int idx = 0;
+#if defined(__SSE2__)
+    static_assert(sizeof(Vector3) == 3 * sizeof(float) && sizeof(Vector2) == 2 * sizeof(float));
+    float* p = &pos->x;
+    float* q = &nor->x;
+    float* a = &t0->x;
+    float* b = &t1->x;
+    const __m128 vx = _mm_set1_ps(x), vr = _mm_set1_ps(r), nx = _mm_set1_ps(normal.x), ny = _mm_set1_ps(normal.y),
+                 nz = _mm_set1_ps(normal.z), vu = _mm_set1_ps(u), vn = _mm_set1_ps(invN), scale = _mm_set1_ps(0.8f);
+    const __m128 pair = _mm_setr_ps(second.x, second.y, second.x, second.y);
+    // (x, y, z) of four vertices from three lanes-of-four, laid end to end.
+    auto store3 = [](float* out, __m128 X, __m128 Y, __m128 Z) {
+        const __m128 xy0 = _mm_unpacklo_ps(X, Y), xy1 = _mm_unpackhi_ps(X, Y);
+        const __m128 zx0 = _mm_unpacklo_ps(Z, X), zx1 = _mm_unpackhi_ps(Z, X);
+        const __m128 yz0 = _mm_unpacklo_ps(Y, Z), yz1 = _mm_unpackhi_ps(Y, Z);
+        _mm_storeu_ps(out, _mm_shuffle_ps(xy0, zx0, _MM_SHUFFLE(3, 0, 1, 0)));
+        _mm_storeu_ps(out + 4, _mm_shuffle_ps(yz0, xy1, _MM_SHUFFLE(1, 0, 3, 2)));
+        _mm_storeu_ps(out + 8, _mm_shuffle_ps(zx1, yz1, _MM_SHUFFLE(3, 2, 3, 0)));
+    };
+    for (; idx + 4 <= n + 1; idx += 4) {
+        const __m128 s = _mm_loadu_ps(sinv + idx), c = _mm_loadu_ps(cosv + idx);
+        store3(p + 3 * idx, vx, _mm_mul_ps(vr, s), _mm_mul_ps(vr, c));
+        store3(q + 3 * idx, nx, _mm_add_ps(_mm_mul_ps(ny, s), _mm_mul_ps(nz, c)),
+               _mm_sub_ps(_mm_mul_ps(ny, c), _mm_mul_ps(nz, s)));
+        const __m128 v =
+            _mm_mul_ps(_mm_mul_ps(_mm_cvtepi32_ps(_mm_setr_epi32(idx, idx + 1, idx + 2, idx + 3)), vn), scale);
+        _mm_storeu_ps(a + 2 * idx, _mm_unpacklo_ps(vu, v));
+        _mm_storeu_ps(a + 2 * idx + 4, _mm_unpackhi_ps(vu, v));
+        _mm_storeu_ps(b + 2 * idx, pair);
+        _mm_storeu_ps(b + 2 * idx + 4, pair);
+    }
+#endif
+    for (; idx <= n; ++idx) {
         const float s = sinv[idx], c = cosv[idx];
         pos[idx] = {x, r * s, r * c};
         nor[idx] = {normal.x, normal.y * s + normal.z * c, normal.y * c - normal.z * s};
         t0[idx] = {u, (static_cast<float>(idx) * invN) * 0.8f};
         t1[idx] = second;
+    }
+}
+
+// The quads from the ring at `base` back to the ring before it, two at a
+// time where the vector unit allows it.
+void WriteStrip(int* __restrict tri, int base, int n) {
+    int idx = 0;
+#if defined(__SSE2__)
+    const __m128i o0 = _mm_setr_epi32(0, 1, -n - 1, -n - 1), o1 = _mm_setr_epi32(1, -n, 1, 2),
+                  o2 = _mm_setr_epi32(-n, -n, 2, 1 - n);
+    for (; idx + 2 <= n; idx += 2) {
+        const __m128i j = _mm_set1_epi32(base + idx);
+        auto* q = reinterpret_cast<__m128i*>(tri + 6 * idx);
+        _mm_storeu_si128(q, _mm_add_epi32(j, o0));
+        _mm_storeu_si128(q + 1, _mm_add_epi32(j, o1));
+        _mm_storeu_si128(q + 2, _mm_add_epi32(j, o2));
+    }
+#endif
+    for (; idx < n; ++idx) {
+        const int j = base + idx;
+        int* q = tri + 6 * idx;
+        q[0] = j, q[1] = j + 1, q[2] = j - n - 1;
+        q[3] = j - n - 1, q[4] = j + 1, q[5] = j - n;
     }
 }
 
@@ -148,12 +206,8 @@ void TurningMeshBuilder::Build(engine::Mesh& mesh, const std::vector<Vector2>& e
         WriteRing(pos + base, nor + base, t0 + base, t1 + base, sinv, cosv, invN, n, x, r, Vector3(nx, nr, nt), u,
                   second);
         if (k == 0 || ring.skip != 0) continue;
-        for (int idx = 0; idx < n; ++idx) {
-            const int j = base + idx;
-            tri[0] = j, tri[1] = j + 1, tri[2] = j - n - 1;
-            tri[3] = j - n - 1, tri[4] = j + 1, tri[5] = j - n;
-            tri += 6;
-        }
+        WriteStrip(tri, base, n);
+        tri += 6 * n;
     }
 
     // End caps: fans from a centre on the axis to copies of the first and

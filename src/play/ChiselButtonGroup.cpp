@@ -25,8 +25,8 @@ void ChiselButtonGroup::Awake() {
         if (auto* picture = pictureT ? pictureT->gameObject()->GetComponent<engine::Image>() : nullptr)
             if (auto tex = info->ButtonTexture()) {
                 engine::SpriteFrame f;
-                f.texture = tex.get();
-                f.size = {static_cast<float>(tex->Width()), static_cast<float>(tex->Height())};
+                f.texture = tex;
+                f.size = tex->ArtSize();
                 picture->SetSprite(f);
             }
         if (auto* b = button->GetComponent<engine::Button>())

@@ -18,7 +18,7 @@ std::shared_ptr<engine::Texture2D> MakeTexture(int w, int h, const char* name) {
     return tex;
 }
 // Shows the whole texture on the image.
-void Show(const engine::Ref<engine::Image>& img, const engine::Texture2D* tex) {
+void Show(const engine::Ref<engine::Image>& img, const std::shared_ptr<engine::Texture2D>& tex) {
     if (!img || !tex) return;
     engine::SpriteFrame f;
     f.texture = tex;
@@ -40,7 +40,7 @@ void ColourPickerController::CreateHueImage() {
         hueTex->SetPixel(0, i, Color::HSVToRGB(static_cast<float>(i) / HUE_TEXELS, 1, 1));
     hueTex->Apply();
     CurHue = 0;
-    Show(hueRawImg, hueTex.get());
+    Show(hueRawImg, hueTex);
 }
 
 void ColourPickerController::CreateSVImage() {
@@ -48,7 +48,7 @@ void ColourPickerController::CreateSVImage() {
     DrawSVImage();
     CurSat = 0;
     CurVal = 0;
-    Show(satValRawImg, svTex.get());
+    Show(satValRawImg, svTex);
     // The ring starts on the colour it shows (black, the lower left).
     if (svImageControl) svImageControl->PlaceMarker(CurSat, CurVal);
 }
@@ -66,7 +66,7 @@ void ColourPickerController::DrawSVImage() {
 
 void ColourPickerController::CreateOutputImage() {
     outputTex = MakeTexture(1, HUE_TEXELS, "OutputTexture");
-    Show(outputRawImg, outputTex.get());
+    Show(outputRawImg, outputTex);
 }
 
 void ColourPickerController::UpdateOutputImage() {

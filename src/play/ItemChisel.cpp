@@ -44,8 +44,8 @@ void ItemChisel::Awake() {
     if (chiselImg && chiselInfo)
         if (auto tex = chiselInfo->ButtonTexture()) {
             engine::SpriteFrame f;
-            f.texture = tex.get();
-            f.size = {static_cast<float>(tex->Width()), static_cast<float>(tex->Height())};
+            f.texture = tex;
+            f.size = tex->ArtSize();
             chiselImg->SetSprite(f);
         }
     if (auto* b = GetComponent<engine::Button>())

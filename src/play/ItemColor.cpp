@@ -54,7 +54,7 @@ void ItemColor::Awake() {
     if (colorImg && colorInfo && colorInfo->texture) {
         // The whole swatch texture, centred.
         engine::SpriteFrame f;
-        f.texture = colorInfo->texture.get();
+        f.texture = colorInfo->texture;
         f.size = {static_cast<float>(colorInfo->texture->Width()), static_cast<float>(colorInfo->texture->Height())};
         colorImg->SetSprite(f);
     }

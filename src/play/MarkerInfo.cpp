@@ -24,7 +24,7 @@ engine::GameObject* AddPenPicture(engine::Transform* parent, const char* name, c
     sr->flipY = true;
     sr->sortingOrder = order;
     if (auto tex = engine::AssetDatabase::LoadTexture(image)) {
-        const float h = static_cast<float>(tex->Height());
+        const float h = tex->ArtSize().y;
         sr->sprite = engine::Sprite::Create(tex, {}, {0.5f, kTipFromBottom / h},
                                             (h - kTipFromBottom) / MarkerInfo::MARKER_LENGTH);
     }

@@ -169,6 +169,40 @@ TEST_F(TurningMeshBuilderTest, NormalsFromTheProfileMatchTheRecalculatedOnesAndC
     }
 }
 
+// Every side vertex and quad as the layout defines them, bit for bit, for a
+// segment count whose rings and strips do not divide into the groups the
+// builder writes at once.
+TEST_F(TurningMeshBuilderTest, SideVerticesAndQuadsFollowTheLayoutExactly) {
+    SinCosTable::Calculate(50);
+    const std::vector<Vector2> edge{{-0.5f, 0}, {-0.5f, 0.7f}, {-0.1f, 0.75f}, {0.2f, 0.6f}, {0.5f, 0.3f}, {0.5f, 0}};
+    for (const int n : {50, 49}) {
+        engine::Mesh mesh;
+        TurningMeshBuilder::Build(mesh, edge, 0.05f, 0, 1, 0.8f, n, rings);
+        const float invN = 1.0f / static_cast<float>(n);
+        std::vector<int> quads;
+        for (size_t k = 0; k < rings.size(); ++k) {
+            const Vector2 p = edge[static_cast<size_t>(rings[k].edgeIndex)];
+            const float x = p.x - 0.05f, r = p.y;
+            const float u = ((p.x - edge[0].x) / 1.0f) * 0.8f + 0.1f;
+            for (int idx = 0; idx <= n; ++idx) {
+                const size_t v = k * static_cast<size_t>(n + 1) + static_cast<size_t>(idx);
+                const float s = SinCosTable::GetSinValue(idx), c = SinCosTable::GetCosValue(idx);
+                ASSERT_EQ(mesh.Vertices()[v], Vector3(x, r * s, r * c)) << "n " << n << " vertex " << v;
+                ASSERT_EQ(mesh.UV(0)[v], Vector2(u, (static_cast<float>(idx) * invN) * 0.8f)) << "vertex " << v;
+                ASSERT_EQ(mesh.UV2()[v], Vector2(0, r * (1.0f / 0.8f))) << "vertex " << v;
+                const Vector3 ring = mesh.Normals()[k * static_cast<size_t>(n + 1)];
+                const Vector3 turned(ring.x, ring.y * c + ring.z * s, ring.z * c - ring.y * s);
+                ASSERT_LT(glm::distance(mesh.Normals()[v], turned), 1e-5f) << "vertex " << v;
+                if (k == 0 || rings[k].skip != 0 || idx == n) continue;
+                const int j = static_cast<int>(v);
+                quads.insert(quads.end(), {j, j + 1, j - n - 1, j - n - 1, j + 1, j - n});
+            }
+        }
+        ASSERT_LE(quads.size(), mesh.Triangles().size());
+        EXPECT_TRUE(std::equal(quads.begin(), quads.end(), mesh.Triangles().begin())) << "n " << n;
+    }
+}
+
 // Rebuilding reuses the mesh's arrays: same or fewer vertices, same storage.
 TEST_F(TurningMeshBuilderTest, RebuildsWriteInPlace) {
     SinCosTable::Calculate(50);

@@ -183,7 +183,7 @@ TEST_F(PaintingToolPanelTest, FirstEntryTicksColourZeroAndMarkerTwoAndTheTabsSwi
     engine::AssetDatabase::ReleaseUnused();
     for (ItemMarker* m : markers) {
         auto* pic = m->transform()->GetChild(0)->gameObject()->GetComponent<engine::Image>();
-        EXPECT_EQ(pic->GetSprite().texture, engine::AssetDatabase::LoadTexture(m->markerInfo->image).get());
+        EXPECT_EQ(pic->GetSprite().texture.get(), engine::AssetDatabase::LoadTexture(m->markerInfo->image).get());
     }
     // Choosing the marker in hand again changes nothing.
     markers[2]->OnClickItem();

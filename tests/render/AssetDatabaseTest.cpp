@@ -1,13 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <unistd.h>
 
+#include "engine/app/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
 #include "engine/render/AssetDatabase.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/Paths.h"
+#include "engine/ui/Image.h"
 
 #include <nlohmann/json.hpp>
 
@@ -74,7 +81,8 @@ TEST_F(AssetDatabaseTest, LoadsByNameCachedAndShared) {
 TEST_F(AssetDatabaseTest, ArtDropsItsPixelsOnceUploadedAndAFinishedSceneDropsItsArt) {
     auto tex = AssetDatabase::LoadTexture("ui/panel");
     ASSERT_TRUE(tex);
-    EXPECT_EQ(tex->CpuBytes(), 4u * 2 * 4);
+    EXPECT_EQ(tex->CpuBytes(), 0u);  // only the size is read until the pixels are wanted
+    EXPECT_EQ(tex->Width(), 4);
     ASSERT_NE(tex->NativeHandle(), 0u);
     EXPECT_EQ(tex->CpuBytes(), 0u);  // on the device: the decoded copy is gone
     // Asked for again, the pixels come back from the file as they were, edges bled.
@@ -97,6 +105,129 @@ TEST_F(AssetDatabaseTest, ArtDropsItsPixelsOnceUploadedAndAFinishedSceneDropsIts
     const int live = Texture::LiveCount();
     AssetDatabase::ReleaseUnused();
     EXPECT_EQ(Texture::LiveCount(), live - 1);
+}
+
+// A scene change lets go of art nobody holds any more. An image holds what it
+// shows, also when it was given a bare frame and outlives the scene: its
+// texture stays alive and cached, and the next load hands out the same one.
+TEST_F(AssetDatabaseTest, SceneChangeFreesArtNothingShowsAndKeepsWhatImagesHold) {
+    ImageData img;
+    img.width = img.height = 2;
+    img.rgba.assign(2 * 2 * 4, 255);
+    for (const char* name : {"kept", "framed", "gone"})
+        ASSERT_TRUE(ImageCodec::WritePngFile((root / "art/ui" / (std::string(name) + ".png")).string(), img));
+    SceneManager::ClearRegistry();
+    Engine eng(std::make_unique<NullPlatform>());
+    std::weak_ptr<Texture2D> kept, framed, gone, sceneOnly;
+    Image* survivor = nullptr;
+    SceneManager::Register("First", 0, [&] {
+        // Outlives the scene (as the shared panels do), showing a bare frame.
+        GameObject* panel = GameObject::Create("Panel");
+        DontDestroyOnLoad(panel);
+        survivor = panel->AddComponent<Image>();
+        auto tex = AssetDatabase::LoadTexture("ui/framed");
+        SpriteFrame f;
+        f.texture = tex;
+        f.size = {2, 2};
+        survivor->SetSprite(f);
+        framed = tex;
+        // A sprite, and art only this scene shows.
+        GameObject::Create("Icon")->AddComponent<Image>()->SetSprite(AssetDatabase::LoadSprite("ui/kept"));
+        sceneOnly = AssetDatabase::LoadTexture("ui/panel");
+        GameObject::Create("Badge")->AddComponent<Image>()->SetSprite(AssetDatabase::LoadSprite("ui/panel"));
+        gone = AssetDatabase::LoadTexture("ui/gone");  // loaded, never shown
+    });
+    SceneManager::Register("Second", 1, [&] {
+        GameObject::Create("Icon")->AddComponent<Image>()->SetSprite(AssetDatabase::LoadSprite("ui/kept"));
+        kept = AssetDatabase::LoadTexture("ui/kept");
+    });
+    SceneManager::LoadScene("First");
+    eng.Tick(1.0f / 60);
+    EXPECT_TRUE(gone.expired());  // nothing held it once the scene was built
+    ASSERT_FALSE(sceneOnly.expired());
+    const std::weak_ptr<Texture2D> firstKept = AssetDatabase::LoadTexture("ui/kept");
+    SceneManager::LoadScene("Second");
+    eng.Tick(1.0f / 60);
+    EXPECT_TRUE(sceneOnly.expired());
+    ASSERT_FALSE(framed.expired());
+    EXPECT_EQ(survivor->GetSprite().texture, framed.lock());
+    EXPECT_EQ(AssetDatabase::LoadTexture("ui/framed"), framed.lock());
+    ASSERT_FALSE(firstKept.expired());
+    EXPECT_EQ(kept.lock(), firstKept.lock());  // shown by both scenes: not read again
+    World::Clear();
+    SceneManager::ClearRegistry();
+}
+
+// Art larger than the screen both ways is held at just enough texels to cover
+// it; sprites and images still measure it in the art's own pixels.
+TEST_F(AssetDatabaseTest, BackdropsAreHeldAtTheScreensSize) {
+    ImageData art;
+    art.width = 200;
+    art.height = 100;
+    art.rgba.resize(200 * 100 * 4);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            uint8_t* p = art.At(x, y);
+            const bool left = x < 100;
+            p[0] = left ? 240 : 0, p[1] = 0, p[2] = left ? 0 : 200, p[3] = 255;
+        }
+    ASSERT_TRUE(ImageCodec::WritePngFile((root / "art/backdrop.png").string(), art));
+    const int screenW = Screen::Width(), screenH = Screen::Height();
+    Screen::SetSize(50, 20);
+    auto tex = AssetDatabase::LoadTexture("backdrop");
+    auto panel = AssetDatabase::LoadTexture("ui/panel");  // smaller than the screen: as it is
+    Screen::SetSize(screenW, screenH);
+    ASSERT_TRUE(tex && panel);
+    EXPECT_EQ(tex->Width(), 50);
+    EXPECT_EQ(tex->Height(), 25);
+    EXPECT_EQ(tex->ArtSize(), Vector2(200, 100));
+    EXPECT_EQ(panel->Width(), 4);
+    EXPECT_EQ(panel->ArtSize(), Vector2(4, 2));
+    EXPECT_EQ(tex->GetPixel(10, 10), Color::Bytes(240, 0, 0, 255));
+    EXPECT_EQ(tex->GetPixel(40, 10), Color::Bytes(0, 0, 200, 255));
+    auto sprite = AssetDatabase::LoadSprite("backdrop");
+    EXPECT_EQ(sprite->GetRect().width, 200);
+    EXPECT_EQ(sprite->UVRect(), Vector4(0, 0, 1, 1));
+    Image img;
+    img.SetSprite(sprite);
+    EXPECT_EQ(img.PreferredSize(), Vector2(200, 100));
+    // Once on the device the decoded copy goes; asked for again it comes back at the same size.
+    ASSERT_NE(tex->NativeHandle(), 0u);
+    EXPECT_EQ(tex->CpuBytes(), 0u);
+    EXPECT_EQ(tex->GetPixel(40, 10), Color::Bytes(0, 0, 200, 255));
+    EXPECT_EQ(tex->GetImage().rgba.size(), 50u * 25 * 4);
+}
+
+// Reduction averages the area under each texel, weighting colour by alpha.
+TEST(ImageReduceTest, AveragesTheAreaUnderEachTexel) {
+    auto make = [](int w, int h, std::vector<std::array<uint8_t, 4>> px) {
+        ImageData img;
+        img.width = w;
+        img.height = h;
+        for (const auto& p : px) img.rgba.insert(img.rgba.end(), p.begin(), p.end());
+        return img;
+    };
+    const std::array<uint8_t, 4> red{255, 0, 0, 255}, blue{0, 0, 255, 255}, clear{0, 255, 0, 0};
+    struct Case {
+        const char* what;
+        ImageData in;
+        int w, h;
+        std::vector<std::array<uint8_t, 4>> out;
+    };
+    const Case cases[] = {
+        {"halves", make(4, 1, {red, red, blue, blue}), 2, 1, {red, blue}},
+        {"a clear texel adds no colour", make(2, 1, {red, clear}), 1, 1, {{255, 0, 0, 128}}},
+        {"all clear", make(2, 1, {clear, clear}), 1, 1, {{0, 0, 0, 0}}},
+        {"a third across two texels", make(3, 1, {red, blue, blue}), 2, 1, {{170, 0, 85, 255}, blue}},
+        {"rows too", make(1, 2, {red, blue}), 1, 1, {{128, 0, 128, 255}}},
+        {"not larger: unchanged", make(2, 1, {red, blue}), 4, 4, {red, blue}},
+    };
+    for (const Case& c : cases) {
+        const ImageData out = ImageCodec::Reduce(c.in, c.w, c.h);
+        ASSERT_EQ(out.rgba.size(), c.out.size() * 4) << c.what;
+        for (size_t i = 0; i < c.out.size(); ++i)
+            for (int k = 0; k < 4; ++k) EXPECT_EQ(out.rgba[i * 4 + k], c.out[i][k]) << c.what << " texel " << i;
+    }
 }
 
 TEST_F(AssetDatabaseTest, MissingMalformedAndEscapingNamesGiveNothing) {

@@ -83,7 +83,7 @@ std::shared_ptr<Sprite> SkeletonAnimation::SpriteFor(int bone, const PartPicture
     if (!pic.image.empty()) {
         if (auto tex = AssetDatabase::LoadTexture(pic.image)) {
             // Drawn at the size the rig gives, whatever resolution the image was rasterised at.
-            const float scale = pic.size.x > 0 ? static_cast<float>(tex->Width()) / pic.size.x : 1.0f;
+            const float scale = pic.size.x > 0 ? tex->ArtSize().x / pic.size.x : 1.0f;
             s = Sprite::Create(tex, {}, b.pivot, ppu * scale);
         } else {
             std::fprintf(stderr, "skeleton %s: missing picture %s\n", data_->Name().c_str(), pic.image.c_str());

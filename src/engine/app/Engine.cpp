@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/AssetDatabase.h"
 #include "engine/render/FrameRenderer.h"
 
 namespace engine {
@@ -23,9 +24,12 @@ Engine::Engine(std::unique_ptr<Platform> platform) : platform_(std::move(platfor
     AddPhaseHook(FramePhase::Render, [this](float) {
         FrameRenderer::RenderFrame(platform_->Width(), platform_->Height(), Time::FrameCount());
     });
+    // Once the new scene holds what it uses, the art only the old one used goes.
+    sceneToken_ = SceneManager::sceneLoaded.Add([](const Scene&) { AssetDatabase::ReleaseUnused(); });
 }
 
 Engine::~Engine() {
+    SceneManager::sceneLoaded.Remove(sceneToken_);
     World::Clear();
     Tweens::KillAll(false);
     RoutineScheduler::Clear();

@@ -60,6 +60,7 @@ private:
     double lastWall_ = 0;
     double lastProcessCpu_ = 0;
     Vector2 lastMouse_{0, 0};
+    uint64_t sceneToken_ = 0;
     static inline Engine* current_ = nullptr;
 };
 

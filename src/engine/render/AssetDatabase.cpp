@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/storage/JsonReader.h"
@@ -105,15 +106,15 @@ std::shared_ptr<Texture2D> AssetDatabase::LoadTexture(const std::string& name) {
     auto& cache = TheCache().textures;
     if (auto it = cache.find(rel); it != cache.end()) return it->second;
     std::shared_ptr<Texture2D> tex;
-    if (Exists(rel)) tex = Texture2D::FromFile(PathOf(rel), true);
+    // Shipped art never changes: decoded when first drawn, edges bled (cut-out
+    // art gets no dark fringes), and its decoded pixels go once on the device.
+    // Art larger than the screen both ways (backdrops) is kept at the screen's
+    // size: nothing shows it at more pixels than the screen has.
+    if (Exists(rel)) tex = Texture2D::FromFileOnDemand(PathOf(rel), true, 4, Screen::Width(), Screen::Height());
     if (tex) {
-        // Art is cut out: clamp at the edges, smooth when scaled, no dark fringes.
         tex->SetName(Stem(rel));
         tex->SetWrapMode(TextureWrapMode::Clamp);
         tex->SetFilterMode(FilterMode::Trilinear);
-        tex->BleedTransparentEdges();
-        // Shipped art never changes: once on the device its decoded pixels go.
-        tex->ReleaseCpuCopyAfterUpload(PathOf(rel), 4);
     }
     cache[rel] = tex;
     return tex;

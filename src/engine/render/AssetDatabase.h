@@ -43,9 +43,8 @@ public:
 
     // Drops every cached asset (tests; objects already handed out stay valid).
     static void ClearCache();
-    // Drops cached textures and sprites nothing else holds any more. Not yet
-    // called between scenes: interface images keep a raw texture pointer in
-    // their SpriteFrame, which a dropped texture would leave dangling.
+    // Drops cached textures and sprites nothing else holds any more (the
+    // engine calls it once a new scene is built, so a scene's art goes with it).
     static void ReleaseUnused();
 };
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -53,6 +54,75 @@ std::optional<ImageData> ImageCodec::DecodePng(const uint8_t* bytes, size_t size
     stbi_image_free(pixels);
     FlipRows(img.rgba.data(), w, h);
     return img;
+}
+
+bool ImageCodec::ReadPngSize(const std::string& path, int& width, int& height) {
+    int comp = 0;
+    return stbi_info(path.c_str(), &width, &height, &comp) != 0 && width > 0 && height > 0;
+}
+
+namespace {
+
+// Source texels under each output texel of a reduction from `from` to `to`
+// texels, with the share of each.
+struct Span {
+    int first = 0;
+    std::vector<float> weights;
+};
+
+std::vector<Span> Spans(int from, int to) {
+    std::vector<Span> spans(static_cast<size_t>(to));
+    const double step = static_cast<double>(from) / to;
+    for (int i = 0; i < to; ++i) {
+        const double a = i * step, b = std::min((i + 1) * step, static_cast<double>(from));
+        Span& s = spans[static_cast<size_t>(i)];
+        s.first = static_cast<int>(a);
+        for (int k = s.first; k < from && k < b; ++k)
+            s.weights.push_back(
+                static_cast<float>((std::min(b, k + 1.0) - std::max(a, static_cast<double>(k))) / step));
+    }
+    return spans;
+}
+
+}  // namespace
+
+ImageData ImageCodec::Reduce(const ImageData& image, int width, int height) {
+    if (image.Empty() || width <= 0 || height <= 0 || (width >= image.width && height >= image.height)) return image;
+    width = std::min(width, image.width);
+    height = std::min(height, image.height);
+    const std::vector<Span> xs = Spans(image.width, width), ys = Spans(image.height, height);
+    ImageData out;
+    out.width = width;
+    out.height = height;
+    out.rgba.resize(static_cast<size_t>(width) * height * 4);
+    // Row by row: each output row sums the source rows under it, each reduced
+    // across first; colours premultiplied while summed.
+    std::vector<float> acc(static_cast<size_t>(width) * 4);
+    for (int y = 0; y < height; ++y) {
+        std::fill(acc.begin(), acc.end(), 0.0f);
+        const Span& sy = ys[static_cast<size_t>(y)];
+        for (size_t j = 0; j < sy.weights.size(); ++j) {
+            const int srcY = sy.first + static_cast<int>(j);
+            for (int x = 0; x < width; ++x) {
+                const Span& sx = xs[static_cast<size_t>(x)];
+                float p[4] = {0, 0, 0, 0};
+                for (size_t i = 0; i < sx.weights.size(); ++i) {
+                    const uint8_t* t = image.At(sx.first + static_cast<int>(i), srcY);
+                    const float wa = sx.weights[i] * t[3];
+                    p[0] += wa * t[0], p[1] += wa * t[1], p[2] += wa * t[2], p[3] += wa;
+                }
+                for (int c = 0; c < 4; ++c) acc[static_cast<size_t>(x) * 4 + c] += sy.weights[j] * p[c];
+            }
+        }
+        for (int x = 0; x < width; ++x) {
+            const float* a = &acc[static_cast<size_t>(x) * 4];
+            uint8_t* o = out.At(x, y);
+            for (int c = 0; c < 3; ++c)
+                o[c] = a[3] > 0 ? static_cast<uint8_t>(std::clamp(std::lround(a[c] / a[3]), 0L, 255L)) : 0;
+            o[3] = static_cast<uint8_t>(std::clamp(std::lround(a[3]), 0L, 255L));
+        }
+    }
+    return out;
 }
 
 bool ImageCodec::WritePngFile(const std::string& path, const ImageData& image) {

@@ -36,6 +36,12 @@ public:
     // File helpers; the write creates the parent folder and replaces the file.
     static bool WritePngFile(const std::string& path, const ImageData& image);
     static std::optional<ImageData> ReadPngFile(const std::string& path);
+    // The image's width and height from the file's header, without decoding it.
+    static bool ReadPngSize(const std::string& path, int& width, int& height);
+    // Scaled down to width x height, each texel the mean of the area it covers
+    // (colour weighted by alpha, so clear texels add no dark fringe; fully clear
+    // texels come out black). Sizes larger than the image's are kept as they are.
+    static ImageData Reduce(const ImageData& image, int width, int height);
 };
 
 }  // namespace engine

@@ -5,8 +5,7 @@ namespace engine {
 std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect rect, Vector2 pivot, float pixelsPerUnit,
                                        Vector4 border) {
     auto s = std::make_shared<Sprite>();
-    if (texture && (rect.width <= 0 || rect.height <= 0))
-        rect = {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())};
+    if (texture && (rect.width <= 0 || rect.height <= 0)) rect = {0, 0, texture->ArtSize().x, texture->ArtSize().y};
     s->texture_ = std::move(texture);
     s->rect_ = rect;
     s->pivot_ = pivot;
@@ -18,7 +17,7 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<Texture> texture, Rect re
 
 Vector4 Sprite::UVRect() const {
     if (!texture_ || texture_->Width() == 0 || texture_->Height() == 0) return {0, 0, 1, 1};
-    const float w = static_cast<float>(texture_->Width()), h = static_cast<float>(texture_->Height());
+    const float w = texture_->ArtSize().x, h = texture_->ArtSize().y;
     return {rect_.x / w, rect_.y / h, rect_.xMax() / w, rect_.yMax() / h};
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// A region of a texture shown as a sprite: rect in texels (origin bottom
-// left), pivot normalised within the rect, texels per world unit, and 9-slice
-// borders (left, bottom, right, top, in texels) for stretched panels.
+// A region of a texture shown as a sprite: rect in the art's pixels (origin
+// bottom left; the texels, unless the texture holds the art at fewer), pivot
+// normalised within the rect, art pixels per world unit, and 9-slice borders
+// (left, bottom, right, top, in art pixels) for stretched panels.
 #include <memory>
 #include <string>
 

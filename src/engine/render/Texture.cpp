@@ -68,12 +68,39 @@ std::shared_ptr<Texture2D> Texture2D::FromFile(const std::string& path, bool mip
     return std::make_shared<Texture2D>(std::move(*img), mipChain);
 }
 
+std::shared_ptr<Texture2D> Texture2D::FromFileOnDemand(const std::string& path, bool mipChain, int bleedPasses,
+                                                       int coverWidth, int coverHeight) {
+    int w = 0, h = 0;
+    if (!ImageCodec::ReadPngSize(path, w, h)) return nullptr;
+    int tw = w, th = h;
+    if (coverWidth > 0 && coverHeight > 0 && w > coverWidth && h > coverHeight) {
+        const double s = std::max(static_cast<double>(coverWidth) / w, static_cast<double>(coverHeight) / h);
+        tw = std::clamp(static_cast<int>(std::ceil(w * s - 1e-6)), coverWidth, w);
+        th = std::clamp(static_cast<int>(std::ceil(h * s - 1e-6)), coverHeight, h);
+    }
+    auto tex = std::shared_ptr<Texture2D>(new Texture2D(OnDemand{}, tw, th, w, h, mipChain));
+    tex->reloadPath_ = path;
+    tex->reloadBleed_ = bleedPasses;
+    return tex;
+}
+
+Texture2D::Texture2D(OnDemand, int width, int height, int artWidth, int artHeight, bool mipChain)
+    : Texture(width, height) {
+    mips_ = mipChain;
+    if (artWidth != width || artHeight != height) artWidth_ = artWidth, artHeight_ = artHeight;
+    image_.width = width;
+    image_.height = height;
+    cpuReleased_ = true;  // read from the file when first wanted
+    MarkDirty(0, 0, width_, height_);
+}
+
 bool Texture2D::LoadImage(const std::vector<uint8_t>& pngBytes) {
     auto img = ImageCodec::DecodePng(pngBytes);
     if (!img) return false;
     if (img->width != width_ || img->height != height_) allocated_ = false;
     width_ = img->width;
     height_ = img->height;
+    artWidth_ = artHeight_ = 0;
     image_ = std::move(*img);
     reloadPath_.clear();  // new pixels of its own: kept
     cpuReleased_ = false;
@@ -85,6 +112,7 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& pngBytes) {
 void Texture2D::Reinitialize(int width, int height) {
     width_ = std::max(width, 0);
     height_ = std::max(height, 0);
+    artWidth_ = artHeight_ = 0;
     image_.width = width_;
     image_.height = height_;
     image_.rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
@@ -107,6 +135,7 @@ Color Texture2D::GetPixel(int x, int y) const {
 void Texture2D::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     EnsureCpuCopy();
+    reloadPath_.clear();  // pixels of its own now: kept
     uint8_t* p = image_.At(x, y);
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
@@ -120,6 +149,7 @@ void Texture2D::SetPixels(int x, int y, int w, int h, const uint8_t* rgba) {
     const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
     if (x1 <= x0 || y1 <= y0 || !rgba) return;
     EnsureCpuCopy();
+    reloadPath_.clear();
     for (int row = y0; row < y1; ++row) {
         const uint8_t* src = rgba + (static_cast<size_t>(row - y) * w + (x0 - x)) * 4;
         std::copy_n(src, static_cast<size_t>(x1 - x0) * 4, image_.At(x0, row));
@@ -182,8 +212,10 @@ void Texture2D::EnsureCpuCopy() const {
     if (!cpuReleased_) return;
     cpuReleased_ = false;
     auto img = ImageCodec::ReadPngFile(reloadPath_);
-    if (img && img->width == width_ && img->height == height_) {
-        image_ = std::move(*img);
+    const Vector2 art = ArtSize();
+    if (img && img->width == static_cast<int>(art.x) && img->height == static_cast<int>(art.y)) {
+        image_ = img->width == width_ && img->height == height_ ? std::move(*img)
+                                                                : ImageCodec::Reduce(*img, width_, height_);
         Bleed(image_, reloadBleed_);
     } else {
         image_.rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);  // the file is gone: transparent

@@ -22,6 +22,13 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
     Vector2 TexelSize() const { return {1.0f / std::max(width_, 1), 1.0f / std::max(height_, 1)}; }
+    // The picture's size in its own pixels: the file's, also when the texture
+    // holds it at fewer texels (art decoded for a smaller screen). Sprites
+    // measure their rects in these pixels.
+    Vector2 ArtSize() const {
+        return artWidth_ > 0 ? Vector2(static_cast<float>(artWidth_), static_cast<float>(artHeight_))
+                             : Vector2(static_cast<float>(width_), static_cast<float>(height_));
+    }
     FilterMode GetFilterMode() const { return filter_; }
     void SetFilterMode(FilterMode f);
     TextureWrapMode GetWrapMode() const { return wrap_; }
@@ -41,6 +48,7 @@ protected:
     // Applies filter and wrap to the texture bound to GL_TEXTURE_2D.
     void ApplySampler(bool hasMips);
     int width_ = 0, height_ = 0;
+    int artWidth_ = 0, artHeight_ = 0;  // 0: the texel size
     FilterMode filter_ = FilterMode::Bilinear;
     TextureWrapMode wrap_ = TextureWrapMode::Repeat;
     bool samplerDirty_ = true;
@@ -58,6 +66,14 @@ public:
     ~Texture2D() override;
     // Decoded from a PNG file; nullptr when it cannot be read.
     static std::shared_ptr<Texture2D> FromFile(const std::string& path, bool mipChain = false);
+    // Art kept in a PNG file. Only its size is read now; the pixels are decoded
+    // when first wanted (the first upload, a pixel query), edges bled by
+    // `bleedPasses`, and dropped again once on the device, so art that is
+    // loaded but never shown costs no memory. Larger than coverWidth x
+    // coverHeight both ways, it is held at just enough texels to cover that
+    // (aspect kept). nullptr when the file holds no readable image.
+    static std::shared_ptr<Texture2D> FromFileOnDemand(const std::string& path, bool mipChain, int bleedPasses,
+                                                       int coverWidth = 0, int coverHeight = 0);
 
     // Replaces the pixels with the decoded PNG (the texture takes its size); false leaves it unchanged.
     bool LoadImage(const std::vector<uint8_t>& pngBytes);
@@ -91,6 +107,8 @@ public:
     void MarkGpuWritten() { cpuCurrent_ = false; }
 
 private:
+    struct OnDemand {};
+    Texture2D(OnDemand, int width, int height, int artWidth, int artHeight, bool mipChain);
     void MarkDirty(int x, int y, int w, int h);
     void EnsureCpuCopy() const;
     static void Bleed(ImageData& image, int passes);

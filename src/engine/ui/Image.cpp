@@ -37,7 +37,7 @@ void Image::SetSprite(std::shared_ptr<Sprite> s) {
     SpriteFrame f;
     if (s && s->GetTexture()) {
         const Vector4 uv = s->UVRect();
-        f.texture = s->GetTexture().get();
+        f.texture = s->GetTexture();
         f.uv = {uv.x, uv.y, uv.z - uv.x, uv.w - uv.y};
         f.size = {s->GetRect().width, s->GetRect().height};
         f.border = s->Border();

@@ -66,7 +66,7 @@ public:
 
     // Sizes the rectangle to the sprite's pixels.
     void SetNativeSize();
-    const Texture* MainTexture() const override { return sprite_.texture; }
+    const Texture* MainTexture() const override { return sprite_.texture.get(); }
     Vector2 PreferredSize() const override { return sprite_.size; }
 
 protected:

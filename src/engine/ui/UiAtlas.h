@@ -8,6 +8,7 @@
 // keep their pixel positions, their uvs change: Generation() bumps); at the
 // largest size it starts over (every region is gone: Epoch() bumps too).
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -23,11 +24,13 @@ struct AtlasRegion {
 
 // What an Image draws: a rectangle of a texture with optional 9-slice borders.
 struct SpriteFrame {
-    const Texture* texture = nullptr;  // nullptr: the UI atlas
-    Rect uv{0, 0, 1, 1};               // texture coordinates (textures only)
-    Vector2 size{0, 0};                // pixels
-    Vector4 border{0, 0, 0, 0};        // 9-slice insets in pixels: left, bottom, right, top
-    int atlasShape = -1;               // a generated atlas shape (then uv comes from the atlas)
+    // Held, not borrowed: the asset cache lets go of art once a scene ends,
+    // and a frame must keep its picture alive for as long as it is shown.
+    std::shared_ptr<const Texture> texture;  // nullptr: the UI atlas
+    Rect uv{0, 0, 1, 1};                     // texture coordinates (textures only)
+    Vector2 size{0, 0};                      // pixels
+    Vector4 border{0, 0, 0, 0};              // 9-slice insets in pixels: left, bottom, right, top
+    int atlasShape = -1;                     // a generated atlas shape (then uv comes from the atlas)
 
     bool IsSet() const { return texture != nullptr || atlasShape >= 0; }
     // Current texture coordinates (atlas shapes move when the atlas grows).
