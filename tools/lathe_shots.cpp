@@ -171,9 +171,10 @@ bool ThinEndScene(Shots& s) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
+    const std::string first = argc >= 2 ? argv[1] : "";
+    if (first.empty() || first[0] == '-') {
         std::fprintf(stderr, "usage: lathe_shots OUT_DIR [WIDTH HEIGHT]\n");
-        return 2;
+        return first == "-h" || first == "--help" ? 0 : 2;
     }
     const std::string out = argv[1];
     std::filesystem::create_directories(out);

@@ -59,6 +59,9 @@ void BuildCoinCounter(Transform* root, HomeUiController& home) {
     Image* coin = UiFactory::CreateIcon(coins->transform(), "icon_coin", {116, 116});
     UiFactory::Rect(coin)->Place({0, 0.5f}, {-30, 2}, {116, 116});
     Text* money = Label(coins->transform(), "0", 50, {210, 90});
+    // A nine-digit balance shrinks to stay on the bar.
+    money->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    money->SetBestFit(true, 24, 50);
     UiFactory::Rect(money)->Place({1, 0.5f}, {-24, 2}, {210, 90});
     money->SetAlignment(TextAnchor::MiddleRight);
     home.txtCoin = money;

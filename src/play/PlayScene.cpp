@@ -338,6 +338,8 @@ void BuildTopBar(Transform* root, UIManager* ui) {
     Image* coin = Icon(coins->transform(), "icon_coin", {112, 112});
     UiFactory::Rect(coin)->Place({0, 0.5f}, {-30, 2}, {112, 112});
     Text* money = Label(coins->transform(), "0", 48, {200, 86});
+    money->SetHorizontalOverflow(engine::HorizontalWrapMode::Overflow);
+    money->SetBestFit(true, 24, 48);
     UiFactory::Rect(money)->Place({1, 0.5f}, {-24, 2}, {200, 86});
     money->SetAlignment(TextAnchor::MiddleRight);
     ui->moneyText = money;
