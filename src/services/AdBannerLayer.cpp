@@ -173,7 +173,7 @@ void AdBannerLayer::LateUpdate() {
     }
 }
 
-void KeepAboveBottomBanners::LateUpdate() {
+void KeepAboveBottomBanners::Apply() {
     engine::RectTransform* rect = UiFactory::Rect(gameObject());
     auto* canvas = gameObject()->GetComponentInParent<engine::Canvas>();
     if (!rect || !canvas) return;

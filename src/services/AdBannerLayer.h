@@ -57,10 +57,16 @@ private:
 
 // Lifts the bottom edge of its rect (stretched over its parent) over the
 // bars at the bottom of the screen, and lowers it again when they go.
-// Lifecycle: LateUpdate.
+// Lifecycle: OnEnable, LateUpdate.
 class KeepAboveBottomBanners : public engine::Component {
 public:
-    void LateUpdate() override;
+    // Also on enabling: a bar shown again is in place on its first frame,
+    // not where it was when it was hidden.
+    void OnEnable() override { Apply(); }
+    void LateUpdate() override { Apply(); }
+
+private:
+    void Apply();
 };
 
 }  // namespace spindle
