@@ -33,31 +33,43 @@ bool CollectionOpen() {
     return c && c->IsOpen();
 }
 
-engine::Routine SellOne(PlayerBot& bot) {
+// Taps the first piece shown on the current shelf so its buttons come up;
+// *piece is left empty when there is none or its buttons did not show.
+engine::Routine RevealFirstPiece(PlayerBot& bot, engine::Ref<ItemCollectionSell>* piece, int* place) {
+    *piece = engine::Ref<ItemCollectionSell>();
     CollectionPanel* c = CollectionPanel::Instance();
     if (!c) co_return;
     const int first = CollectionStore::FirstSlotOf(c->curShelfIndex);
-    for (int place = first; place < first + 5; ++place) {
-        c = CollectionPanel::Instance();
-        ItemCollectionSell* sell = c ? c->SellAt(place) : nullptr;
-        if (!sell || !c->IsPieceShown(place)) continue;
+    for (int at = first; at < first + 5; ++at) {
+        ItemCollectionSell* sell = c->SellAt(at);
+        if (!sell || !c->IsPieceShown(at)) continue;
         const engine::Ref<ItemCollectionSell> ref(sell);
         std::function<bool()> shown = [ref] { return ref && ref->IsSellShown(); };
         bool revealed = false;
         co_await bot.TapSelectable(Sel(sell->showBtn), 120, nullptr);
         co_await bot.WaitUntil(shown, 120, &revealed);
-        if (!revealed || !ref) co_return;
-        bot.Screenshot("collection_sell");
-        co_await bot.TapSelectable(Sel(ref->sellBtn), 120, nullptr);
-        std::function<bool()> gone = [place] {
-            CollectionPanel* p = CollectionPanel::Instance();
-            return !p || !p->IsPieceShown(place);
-        };
-        bool sold = false;
-        co_await bot.WaitUntil(gone, 300, &sold);
-        if (sold) bot.NoteSold(place);
+        if (revealed && ref) {
+            *piece = ref;
+            *place = at;
+        }
         co_return;
     }
+}
+
+engine::Routine SellOne(PlayerBot& bot) {
+    engine::Ref<ItemCollectionSell> ref;
+    int place = -1;
+    co_await RevealFirstPiece(bot, &ref, &place);
+    if (!ref) co_return;
+    bot.Screenshot("collection_sell");
+    co_await bot.TapSelectable(Sel(ref->sellBtn), 120, nullptr);
+    std::function<bool()> gone = [place] {
+        CollectionPanel* p = CollectionPanel::Instance();
+        return !p || !p->IsPieceShown(place);
+    };
+    bool sold = false;
+    co_await bot.WaitUntil(gone, 300, &sold);
+    if (sold) bot.NoteSold(place);
 }
 
 // The first piece on the shelf is exported once a run (while the exports
@@ -66,27 +78,17 @@ engine::Routine ExportOne(PlayerBot& bot) {
     std::error_code ec;
     const std::filesystem::path folder(PieceExport::DefaultFolder());
     if (std::filesystem::exists(folder, ec) && !std::filesystem::is_empty(folder, ec)) co_return;
-    CollectionPanel* c = CollectionPanel::Instance();
-    if (!c) co_return;
-    const int first = CollectionStore::FirstSlotOf(c->curShelfIndex);
-    for (int place = first; place < first + 5; ++place) {
-        ItemCollectionSell* sell = c->SellAt(place);
-        if (!sell || !c->IsPieceShown(place)) continue;
-        const engine::Ref<ItemCollectionSell> ref(sell);
-        std::function<bool()> shown = [ref] { return ref && ref->IsSellShown(); };
-        bool revealed = false;
-        co_await bot.TapSelectable(Sel(sell->showBtn), 120, nullptr);
-        co_await bot.WaitUntil(shown, 120, &revealed);
-        if (!revealed || !ref) co_return;
-        std::function<bool()> written = [ref] { return !ref || ref->lastExport.has_value(); };
-        co_await bot.TapSelectable(Sel(ref->exportBtn), 120, nullptr);
-        co_await bot.WaitUntil(written, 300, nullptr);
-        co_await bot.Wait(20);
-        bot.Screenshot("collection_export");
-        // Tapping the piece again puts its buttons away.
-        if (ref && ref->IsSellShown()) co_await bot.TapSelectable(Sel(ref->showBtn), 120, nullptr);
-        co_return;
-    }
+    engine::Ref<ItemCollectionSell> ref;
+    int place = -1;
+    co_await RevealFirstPiece(bot, &ref, &place);
+    if (!ref) co_return;
+    std::function<bool()> written = [ref] { return !ref || ref->lastExport.has_value(); };
+    co_await bot.TapSelectable(Sel(ref->exportBtn), 120, nullptr);
+    co_await bot.WaitUntil(written, 300, nullptr);
+    co_await bot.Wait(20);
+    bot.Screenshot("collection_export");
+    // Tapping the piece again puts its buttons away.
+    if (ref && ref->IsSellShown()) co_await bot.TapSelectable(Sel(ref->showBtn), 120, nullptr);
 }
 
 // A kept piece opens the collection: its presentation plays out, the first
