@@ -14,6 +14,18 @@ find_program(FFMPEG_TOOL ffmpeg)
 if(NOT FFMPEG_TOOL)
   message(FATAL_ERROR "ffmpeg not found: the advert placeholder's clips are encoded at build time; run scripts/install-deps.sh (package ffmpeg)")
 endif()
+# A second build of the same sources (the sanitizer builds) may take a built
+# asset folder as it is instead of rasterising everything again.
+set(SPINDLE_ASSETS_FROM "" CACHE PATH "Use this built asset folder instead of building one")
+if(SPINDLE_ASSETS_FROM)
+  if(NOT EXISTS ${SPINDLE_ASSETS_FROM}/data)
+    message(FATAL_ERROR "SPINDLE_ASSETS_FROM=${SPINDLE_ASSETS_FROM} is not a built asset folder")
+  endif()
+  add_custom_target(spindle_assets ALL
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${SPINDLE_ASSET_DIR}
+    COMMAND ${CMAKE_COMMAND} -E create_symlink ${SPINDLE_ASSETS_FROM} ${SPINDLE_ASSET_DIR})
+  return()
+endif()
 set(font_src /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf)
 set(font_bold_src /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 

@@ -33,7 +33,8 @@ bot_dir=$(mktemp -d)
 ls "$bot_dir"/shots/level01_*_turning.png > /dev/null
 
 echo "sanitize: tests and bot under AddressSanitizer and UBSan"
-ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-build-san} bash scripts/sanitize.sh
+# The same sources' assets: taken from the build above, not rasterised again.
+ASSETS_FROM=build/assets ASAN_BUILD_DIR=${ASAN_BUILD_DIR:-build-san} bash scripts/sanitize.sh
 
 echo "fuzz: mesh reader, remote configuration, pattern assets"
 BUILD_DIR=${ASAN_BUILD_DIR:-build-san} FUZZ_SECONDS=${FUZZ_SECONDS:-20} bash scripts/fuzz-smoke.sh
