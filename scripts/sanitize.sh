@@ -14,7 +14,7 @@ if [ -n "${ASSETS_FROM:-}" ]; then
   assets=(-DSPINDLE_ASSETS_FROM="$(cd "$ASSETS_FROM" && pwd)")
 fi
 CC=clang CXX=clang++ BUILD_DIR=$BUILD_DIR BUILD_TYPE=RelWithDebInfo bash scripts/build.sh -DSPINDLE_SANITIZE=ON -DSPINDLE_FUZZ=ON \
-  -DSPINDLE_BUILD_TESTS=ON -DSPINDLE_BUILD_BENCH=OFF "${assets[@]}"
+  -DSPINDLE_PCH=ON -DSPINDLE_BUILD_TESTS=ON -DSPINDLE_BUILD_BENCH=OFF "${assets[@]}"
 bash scripts/with-sanitizers.sh ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$JOBS" --timeout 900
 levels=${SANITIZE_LEVELS:-2}
 data=$(mktemp -d)
@@ -29,7 +29,7 @@ echo "sanitize: tests and $levels bot levels clean"
 # ThreadSanitizer: the services talk to the advertising network's thread and
 # the other stand-ins' workers; their test program runs with no data race.
 TSAN_BUILD_DIR=${TSAN_BUILD_DIR:-build-tsan}
-CC=clang CXX=clang++ cmake -S . -B "$TSAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPINDLE_TSAN=ON \
+CC=clang CXX=clang++ cmake -S . -B "$TSAN_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPINDLE_TSAN=ON -DSPINDLE_PCH=ON \
   -DSPINDLE_BUILD_TESTS=ON -DSPINDLE_BUILD_BENCH=OFF "${assets[@]}" >/dev/null
 cmake --build "$TSAN_BUILD_DIR" -j "$JOBS" --target services_tests
 TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1${TSAN_OPTIONS:+:$TSAN_OPTIONS}" SPINDLE_TEST=1 \
