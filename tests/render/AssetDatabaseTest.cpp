@@ -208,7 +208,9 @@ TEST_F(AssetDatabaseTest, ArtIsHeldAtTheTexelsTheScreenDraws) {
         EXPECT_EQ(tex->Height(), c.h) << c.what;
         EXPECT_EQ(tex->HasMipChain(), c.mips) << c.what;
         const std::string name = c.name;
-        const Vector2 size = name == "backdrop" ? Vector2(200, 100) : name == "wall" ? Vector2(1080, 1920) : Vector2(4, 2);
+        const Vector2 size = name == "backdrop" ? Vector2(200, 100)
+                             : name == "wall"   ? Vector2(1080, 1920)
+                                                : Vector2(4, 2);
         EXPECT_EQ(tex->ArtSize(), size) << c.what;
         EXPECT_EQ(sprite->GetRect().width, size.x) << c.what;
         EXPECT_EQ(sprite->UVRect(), Vector4(0, 0, 1, 1)) << c.what;
