@@ -40,6 +40,7 @@ TEST(LevelReportTest, OneJsonLineWithStagesInTheirOrder) {
     r.keptSlot = 0;
     for (const char* s : {"order", "turning", "turning", "grinding", "turning"}) r.AddFrame(s);
     r.rssKb = ResidentKb();
+    r.heapKb = HeapInUseKb();
     const std::string line = r.ToJsonLine();
     EXPECT_EQ(line.find('\n'), std::string::npos);
     const auto j = nlohmann::json::parse(line);
@@ -55,6 +56,7 @@ TEST(LevelReportTest, OneJsonLineWithStagesInTheirOrder) {
     for (const auto& [k, v] : ordered["stage_frames"].items()) stages.emplace_back(k, v.get<int>());
     EXPECT_EQ(stages, (std::vector<std::pair<std::string, int>>{{"order", 1}, {"turning", 3}, {"grinding", 1}}));
     EXPECT_GT(j["rss_kb"].get<long>(), 0);
+    EXPECT_GT(j["heap_kb"].get<long>(), 0);
     EXPECT_FALSE(j.contains("stuck_in"));
     r.finished = false;
     r.stuckIn = "grinding";
