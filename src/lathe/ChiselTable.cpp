@@ -32,7 +32,7 @@ engine::GameObject* Picture(const std::string& name, engine::Transform* parent,
 std::shared_ptr<engine::Sprite> AnchoredSprite(const std::string& image, engine::Vector2 anchor) {
     auto texture = engine::AssetDatabase::LoadTexture(image);
     if (!texture) return nullptr;
-    const float w = static_cast<float>(texture->Width()), h = static_cast<float>(texture->Height());
+    const float w = texture->ArtSize().x, h = texture->ArtSize().y;
     return engine::Sprite::Create(texture, {}, {anchor.x / w, (h - anchor.y) / h}, ChiselTable::PIXELS_PER_UNIT);
 }
 

@@ -25,7 +25,7 @@ std::vector<SpriteRenderer*> Pictures(const engine::Transform& tool) {
     return out;
 }
 
-// The texel of `r`'s sprite under the world point, in texture pixels.
+// The point of `r`'s sprite under the world point, in art pixels.
 Vector2 TexelAt(const SpriteRenderer& r, Vector2 world) {
     const engine::Vector3 depth = r.transform()->Position();
     const engine::Vector3 local = r.transform()->InverseTransformPoint({world.x, world.y, depth.z});
@@ -42,7 +42,7 @@ bool Opaque(const SpriteRenderer& r, Vector2 texel) {
     if (texel.x < rect.x || texel.y < rect.y || texel.x >= rect.x + rect.width || texel.y >= rect.y + rect.height)
         return false;
     const auto* texture = static_cast<const engine::Texture2D*>(s.GetTexture().get());
-    return texture->GetPixel(static_cast<int>(texel.x), static_cast<int>(texel.y)).a >= VISIBLE_ALPHA;
+    return texture->GetArtPixel(texel).a >= VISIBLE_ALPHA;
 }
 
 // World point of a texel centre of `r`'s sprite.

@@ -177,7 +177,7 @@ engine::Prefab TurningSponge::Template(const std::string& image) {
         // The picture's grit face (240 x 170, the face along y 154) on the
         // outline's top edge, turned to face the wood above it.
         if (auto texture = engine::AssetDatabase::LoadTexture(image)) {
-            const float h = static_cast<float>(texture->Height());
+            const float h = texture->ArtSize().y;
             auto sprite = engine::Sprite::Create(texture, {}, {0.5f, (h - 154.0f) / h}, ChiselTable::PIXELS_PER_UNIT);
             engine::GameObject* picture = engine::GameObject::Create("Picture", go->transform());
             picture->transform()->SetLocalPosition({0, hh, ChiselTable::PICTURE_Z});

@@ -55,7 +55,7 @@ void ItemColor::Awake() {
         // The whole swatch texture, centred.
         engine::SpriteFrame f;
         f.texture = colorInfo->texture;
-        f.size = {static_cast<float>(colorInfo->texture->Width()), static_cast<float>(colorInfo->texture->Height())};
+        f.size = colorInfo->texture->ArtSize();
         colorImg->SetSprite(f);
     }
     if (auto* b = GetComponent<engine::Button>())

@@ -503,7 +503,7 @@ void PlayScene::Build(int patternId) {
     cache->chiselSpawnTransform = w.chiselSpawn;
     cache->spongeSpawnTransfrom = w.spongeSpawn;
     cache->paintbrushSpawnTransform = w.markerSpawn;
-    cache->painterTexture = engine::AssetDatabase::LoadTexture("play/brush_soft");
+    cache->painterTexture = engine::AssetDatabase::LoadTexture("play/brush_soft", engine::ArtTexels::File);
     systemGo->AddComponent<LevelManager>();
     auto* gm = systemGo->AddComponent<GameManager>();
     gm->startValueCache = cache;

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/AssetDatabase.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -41,7 +42,11 @@ void AddCurtain(engine::Transform* parent, Color tint) {
     engine::Image* bg = UiFactory::CreateImage(parent, "Curtain", "", {0, 0}, tint, 0);
     UiFactory::Rect(bg)->Stretch();
     engine::Image* grain = UiFactory::CreateImage(parent, "Grain", "", {0, 0}, tint.WithAlpha(0.35f), 0);
-    if (grain->SetSprite("play/wood_grain")) grain->SetColor(Color::Bytes(255, 214, 170, 60));
+    // Tiled grain, stretched: every texel of the file.
+    if (auto wood = engine::AssetDatabase::LoadSprite("play/wood_grain", engine::ArtTexels::File)) {
+        grain->SetSprite(std::move(wood));
+        grain->SetColor(Color::Bytes(255, 214, 170, 60));
+    }
     UiFactory::Rect(grain)->Stretch();
     grain->SetRaycastTarget(false);
 }

@@ -44,13 +44,17 @@ protected:
         std::ofstream(root / "audio/click.wav") << "RIFF";
         Paths::SetAssetRoot(root.string());
         AssetDatabase::ClearCache();
+        screen = {Screen::Width(), Screen::Height()};
+        Screen::SetSize(1080, 1920);  // the art's own screen: art at its file size
     }
     void TearDown() override {
+        Screen::SetSize(screen.first, screen.second);
         Paths::SetAssetRoot("");
         AssetDatabase::ClearCache();
         std::filesystem::remove_all(root);
     }
     std::filesystem::path root;
+    std::pair<int, int> screen;
 };
 
 TEST_F(AssetDatabaseTest, LoadsByNameCachedAndShared) {
@@ -158,9 +162,9 @@ TEST_F(AssetDatabaseTest, SceneChangeFreesArtNothingShowsAndKeepsWhatImagesHold)
     SceneManager::ClearRegistry();
 }
 
-// Art larger than the screen both ways is held at just enough texels to cover
-// it; sprites and images still measure it in the art's own pixels.
-TEST_F(AssetDatabaseTest, BackdropsAreHeldAtTheScreensSize) {
+// Art is held at the texels the screen draws of it, the art's 1080 x 1920
+// against the screen; sprites and images still measure it in its own pixels.
+TEST_F(AssetDatabaseTest, ArtIsHeldAtTheTexelsTheScreenDraws) {
     ImageData art;
     art.width = 200;
     art.height = 100;
@@ -172,30 +176,60 @@ TEST_F(AssetDatabaseTest, BackdropsAreHeldAtTheScreensSize) {
             p[0] = left ? 240 : 0, p[1] = 0, p[2] = left ? 0 : 200, p[3] = 255;
         }
     ASSERT_TRUE(ImageCodec::WritePngFile((root / "art/backdrop.png").string(), art));
-    const int screenW = Screen::Width(), screenH = Screen::Height();
-    Screen::SetSize(50, 20);
+    ImageData wall;
+    wall.width = 1080;
+    wall.height = 1920;
+    wall.rgba.assign(1080 * 1920 * 4, 255);
+    ASSERT_TRUE(ImageCodec::WritePngFile((root / "art/wall.png").string(), wall));
+    struct Case {
+        const char* what;
+        int screenW, screenH;
+        const char* name;
+        ArtTexels texels;
+        int w, h;
+        bool mips;
+    };
+    const Case cases[] = {
+        {"the art's screen: as it is", 1080, 1920, "backdrop", ArtTexels::Screen, 200, 100, true},
+        {"half the screen: half the texels", 540, 960, "backdrop", ArtTexels::Screen, 100, 50, true},
+        {"the larger of the two ratios", 540, 1280, "backdrop", ArtTexels::Screen, 134, 67, true},
+        {"a third, rounded up", 360, 640, "ui/panel", ArtTexels::Screen, 2, 1, true},
+        {"covering the screen: no mips", 540, 960, "wall", ArtTexels::Screen, 540, 960, false},
+        {"a material keeps the file's texels", 540, 960, "backdrop", ArtTexels::File, 200, 100, true},
+    };
+    for (const Case& c : cases) {
+        AssetDatabase::ClearCache();
+        Screen::SetSize(c.screenW, c.screenH);
+        auto tex = AssetDatabase::LoadTexture(c.name, c.texels);
+        auto sprite = AssetDatabase::LoadSprite(c.name, c.texels);
+        ASSERT_TRUE(tex && sprite) << c.what;
+        EXPECT_EQ(sprite->GetTexture(), tex) << c.what;
+        EXPECT_EQ(tex->Width(), c.w) << c.what;
+        EXPECT_EQ(tex->Height(), c.h) << c.what;
+        EXPECT_EQ(tex->HasMipChain(), c.mips) << c.what;
+        const std::string name = c.name;
+        const Vector2 size = name == "backdrop" ? Vector2(200, 100)
+                             : name == "wall"   ? Vector2(1080, 1920)
+                                                : Vector2(4, 2);
+        EXPECT_EQ(tex->ArtSize(), size) << c.what;
+        EXPECT_EQ(sprite->GetRect().width, size.x) << c.what;
+        EXPECT_EQ(sprite->UVRect(), Vector4(0, 0, 1, 1)) << c.what;
+        Image img;
+        img.SetSprite(sprite);
+        EXPECT_EQ(img.PreferredSize(), size) << c.what;
+    }
+    // The screen's and the file's texels are two textures.
+    Screen::SetSize(540, 960);
     auto tex = AssetDatabase::LoadTexture("backdrop");
-    auto panel = AssetDatabase::LoadTexture("ui/panel");  // smaller than the screen: as it is
-    Screen::SetSize(screenW, screenH);
-    ASSERT_TRUE(tex && panel);
-    EXPECT_EQ(tex->Width(), 50);
-    EXPECT_EQ(tex->Height(), 25);
-    EXPECT_EQ(tex->ArtSize(), Vector2(200, 100));
-    EXPECT_EQ(panel->Width(), 4);
-    EXPECT_EQ(panel->ArtSize(), Vector2(4, 2));
-    EXPECT_EQ(tex->GetPixel(10, 10), Color::Bytes(240, 0, 0, 255));
-    EXPECT_EQ(tex->GetPixel(40, 10), Color::Bytes(0, 0, 200, 255));
-    auto sprite = AssetDatabase::LoadSprite("backdrop");
-    EXPECT_EQ(sprite->GetRect().width, 200);
-    EXPECT_EQ(sprite->UVRect(), Vector4(0, 0, 1, 1));
-    Image img;
-    img.SetSprite(sprite);
-    EXPECT_EQ(img.PreferredSize(), Vector2(200, 100));
-    // Once on the device the decoded copy goes; asked for again it comes back at the same size.
+    EXPECT_NE(tex, AssetDatabase::LoadTexture("backdrop", ArtTexels::File));
+    // Pixels are read in art pixels; once on the device the decoded copy goes,
+    // and asked for again it comes back at the same size.
+    EXPECT_EQ(tex->GetArtPixel({20, 20}), Color::Bytes(240, 0, 0, 255));
+    EXPECT_EQ(tex->GetArtPixel({180, 20}), Color::Bytes(0, 0, 200, 255));
     ASSERT_NE(tex->NativeHandle(), 0u);
     EXPECT_EQ(tex->CpuBytes(), 0u);
-    EXPECT_EQ(tex->GetPixel(40, 10), Color::Bytes(0, 0, 200, 255));
-    EXPECT_EQ(tex->GetImage().rgba.size(), 50u * 25 * 4);
+    EXPECT_EQ(tex->GetPixel(90, 10), Color::Bytes(0, 0, 200, 255));
+    EXPECT_EQ(tex->GetImage().rgba.size(), 100u * 50 * 4);
 }
 
 // Reduction averages the area under each texel, weighting colour by alpha.

@@ -19,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -206,6 +207,24 @@ TEST_F(RenderOnDemandTest, StaticSceneryLayerDrawsTheSamePictureAndFollowsItsCha
     EXPECT_EQ(ScreenPixel(2, 2), (std::array<int, 3>{0, 255, 0}));
     EXPECT_EQ(ScreenPixel(cx, cy), (std::array<int, 3>{0, 255, 0}));
     EXPECT_EQ(ScreenPixel(cx + gl.Width() * 3 / 10, cy), (std::array<int, 3>{255, 255, 255}));
+}
+
+// The UI atlas goes to the device straight from the atlas's pixels, and whole
+// again on a new context, whose textures start empty.
+TEST_F(RenderOnDemandTest, TheUiAtlasIsUploadedAgainOnANewContext) {
+    const auto& gl = *rendertest::GlEnvironment::platform;
+    Canvas* canvas = UiFactory::CreateCanvas("HUD");
+    UiFactory::CreateImage(canvas->transform(), "box", "", {4000, 4000}, Color(1, 0, 0, 1));
+    Tick(1);
+    ASSERT_EQ(ScreenPixel(gl.Width() / 2, gl.Height() / 2), (std::array<int, 3>{255, 0, 0}));
+    Graphics::OnContextLost();
+    std::vector<GLuint> names(4096);
+    for (size_t i = 0; i < names.size(); ++i) names[i] = static_cast<GLuint>(i + 1);
+    glDeleteTextures(static_cast<GLsizei>(names.size()), names.data());  // the old context took them along
+    Graphics::OnContextCreated();
+    Redraw::Mark();
+    Tick(1);
+    EXPECT_EQ(ScreenPixel(gl.Width() / 2, gl.Height() / 2), (std::array<int, 3>{255, 0, 0}));
 }
 
 }  // namespace

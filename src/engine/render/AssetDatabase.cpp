@@ -1,5 +1,7 @@
 #include "engine/render/AssetDatabase.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,6 +46,11 @@ std::string Normalise(std::string name, const std::string& folder, const std::st
     if (top != "art" && top != "data" && top != "audio" && top != "fonts") name = folder + "/" + name;
     if (!name.ends_with(ext)) name += ext;
     return name;
+}
+
+// Art loaded with all its texels is another texture than the screen's.
+std::string CacheKey(const std::string& rel, ArtTexels texels) {
+    return texels == ArtTexels::File ? rel + "#file" : rel;
 }
 
 std::string Stem(const std::string& rel) { return std::filesystem::path(rel).stem().string(); }
@@ -101,37 +108,55 @@ std::optional<std::string> AssetDatabase::ReadText(const std::string& relative) 
     return s.str();
 }
 
-std::shared_ptr<Texture2D> AssetDatabase::LoadTexture(const std::string& name) {
+float AssetDatabase::ArtScale() {
+    constexpr float kArtWidth = 1080, kArtHeight = 1920;
+    return std::min(1.0f, std::max(static_cast<float>(Screen::Width()) / kArtWidth,
+                                   static_cast<float>(Screen::Height()) / kArtHeight));
+}
+
+std::shared_ptr<Texture2D> AssetDatabase::LoadTexture(const std::string& name, ArtTexels texels) {
     const std::string rel = Normalise(name, "art", ".png");
+    const std::string key = CacheKey(rel, texels);
     auto& cache = TheCache().textures;
-    if (auto it = cache.find(rel); it != cache.end()) return it->second;
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
     std::shared_ptr<Texture2D> tex;
+    int w = 0, h = 0;
     // Shipped art never changes: decoded when first drawn, edges bled (cut-out
     // art gets no dark fringes), and its decoded pixels go once on the device.
-    // Art larger than the screen both ways (backdrops) is kept at the screen's
-    // size: nothing shows it at more pixels than the screen has.
-    if (Exists(rel)) tex = Texture2D::FromFileOnDemand(PathOf(rel), true, 4, Screen::Width(), Screen::Height());
+    if (Exists(rel) && ImageCodec::ReadPngSize(PathOf(rel), w, h)) {
+        int tw = w, th = h;
+        bool mips = true;
+        if (texels == ArtTexels::Screen) {
+            const double s = ArtScale();
+            tw = std::clamp(static_cast<int>(std::ceil(w * s - 1e-6)), 1, w);
+            th = std::clamp(static_cast<int>(std::ceil(h * s - 1e-6)), 1, h);
+            // A backdrop is never drawn smaller than the screen: no mips needed.
+            mips = tw < Screen::Width() || th < Screen::Height();
+        }
+        tex = Texture2D::FromFileOnDemand(PathOf(rel), mips, 4, tw, th);
+    }
     if (tex) {
         tex->SetName(Stem(rel));
         tex->SetWrapMode(TextureWrapMode::Clamp);
         tex->SetFilterMode(FilterMode::Trilinear);
     }
-    cache[rel] = tex;
+    cache[key] = tex;
     return tex;
 }
 
-std::shared_ptr<Sprite> AssetDatabase::LoadSprite(const std::string& name) {
+std::shared_ptr<Sprite> AssetDatabase::LoadSprite(const std::string& name, ArtTexels texels) {
     const std::string rel = Normalise(name, "art", ".png");
+    const std::string key = CacheKey(rel, texels);
     auto& cache = TheCache().sprites;
-    if (auto it = cache.find(rel); it != cache.end()) return it->second;
-    auto tex = LoadTexture(rel);
+    if (auto it = cache.find(key); it != cache.end()) return it->second;
+    auto tex = LoadTexture(rel, texels);
     std::shared_ptr<Sprite> sprite;
     if (tex) {
         sprite = Sprite::Create(tex);
         ApplySliceNotes(*sprite, rel);
         sprite->SetName(Stem(rel));
     }
-    cache[rel] = sprite;
+    cache[key] = sprite;
     return sprite;
 }
 

@@ -69,15 +69,10 @@ std::shared_ptr<Texture2D> Texture2D::FromFile(const std::string& path, bool mip
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromFileOnDemand(const std::string& path, bool mipChain, int bleedPasses,
-                                                       int coverWidth, int coverHeight) {
+                                                       int texelWidth, int texelHeight) {
     int w = 0, h = 0;
     if (!ImageCodec::ReadPngSize(path, w, h)) return nullptr;
-    int tw = w, th = h;
-    if (coverWidth > 0 && coverHeight > 0 && w > coverWidth && h > coverHeight) {
-        const double s = std::max(static_cast<double>(coverWidth) / w, static_cast<double>(coverHeight) / h);
-        tw = std::clamp(static_cast<int>(std::ceil(w * s - 1e-6)), coverWidth, w);
-        th = std::clamp(static_cast<int>(std::ceil(h * s - 1e-6)), coverHeight, h);
-    }
+    const int tw = texelWidth > 0 ? std::min(texelWidth, w) : w, th = texelHeight > 0 ? std::min(texelHeight, h) : h;
     auto tex = std::shared_ptr<Texture2D>(new Texture2D(OnDemand{}, tw, th, w, h, mipChain));
     tex->reloadPath_ = path;
     tex->reloadBleed_ = bleedPasses;
@@ -130,6 +125,13 @@ Color Texture2D::GetPixel(int x, int y) const {
     y = std::clamp(y, 0, height_ - 1);
     const uint8_t* p = image_.At(x, y);
     return Color::Bytes(p[0], p[1], p[2], p[3]);
+}
+
+Color Texture2D::GetArtPixel(Vector2 art) const {
+    const Vector2 size = ArtSize();
+    if (size.x <= 0 || size.y <= 0) return Color::Clear();
+    return GetPixel(static_cast<int>(std::floor(art.x * static_cast<float>(width_) / size.x)),
+                    static_cast<int>(std::floor(art.y * static_cast<float>(height_) / size.y)));
 }
 
 void Texture2D::SetPixel(int x, int y, const Color& c) {

@@ -69,11 +69,11 @@ public:
     // Art kept in a PNG file. Only its size is read now; the pixels are decoded
     // when first wanted (the first upload, a pixel query), edges bled by
     // `bleedPasses`, and dropped again once on the device, so art that is
-    // loaded but never shown costs no memory. Larger than coverWidth x
-    // coverHeight both ways, it is held at just enough texels to cover that
-    // (aspect kept). nullptr when the file holds no readable image.
+    // loaded but never shown costs no memory. Held at texelWidth x
+    // texelHeight when that is smaller than the file (area-averaged; 0 or
+    // larger: the file's size). nullptr when the file holds no readable image.
     static std::shared_ptr<Texture2D> FromFileOnDemand(const std::string& path, bool mipChain, int bleedPasses,
-                                                       int coverWidth = 0, int coverHeight = 0);
+                                                       int texelWidth = 0, int texelHeight = 0);
 
     // Replaces the pixels with the decoded PNG (the texture takes its size); false leaves it unchanged.
     bool LoadImage(const std::vector<uint8_t>& pngBytes);
@@ -81,6 +81,8 @@ public:
     void Reinitialize(int width, int height);
 
     Color GetPixel(int x, int y) const;
+    // The texel under a point measured in art pixels (see ArtSize()).
+    Color GetArtPixel(Vector2 art) const;
     void SetPixel(int x, int y, const Color& c);
     // Writes a w x h block of RGBA8 (rows bottom first) at (x, y); clipped to the texture.
     void SetPixels(int x, int y, int w, int h, const uint8_t* rgba);
@@ -96,6 +98,7 @@ public:
     // Bytes of pixels held on the CPU now.
     size_t CpuBytes() const { return image_.rgba.size(); }
     bool CpuCopyCurrent() const { return cpuCurrent_; }
+    bool HasMipChain() const { return mips_; }
     // Fills the colour of fully transparent texels from their opaque neighbours,
     // so bilinear filtering does not darken the edges of cut-out art.
     void BleedTransparentEdges(int passes = 4);

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/FrameRenderer.h"
+#include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
@@ -45,6 +46,53 @@ void main() {
 }
 )";
 
+// The atlas on the device, uploaded straight from the atlas's own pixels (no
+// second copy on the CPU): whole when new, grown or on a new context, else
+// only the rows that changed.
+class AtlasOnDevice final : public Texture {
+public:
+    AtlasOnDevice() : Texture(0, 0) {
+        SetName("UI atlas");
+        SetWrapMode(TextureWrapMode::Clamp);
+        SetFilterMode(FilterMode::Bilinear);
+    }
+    ~AtlasOnDevice() override {
+        if (tex_ && generation_ == Graphics::ContextGeneration() && Graphics::DeviceAvailable())
+            glDeleteTextures(1, &tex_);
+    }
+    unsigned NativeHandle() override {
+        UiAtlas& a = UiAtlas::Get();
+        if (!Graphics::DeviceAvailable() || a.Width() == 0 || a.Height() == 0) return 0;
+        if (generation_ != Graphics::ContextGeneration()) tex_ = 0;  // the old context took it along
+        bool whole = width_ != a.Width() || height_ != a.Height();
+        if (!tex_) {
+            glGenTextures(1, &tex_);
+            generation_ = Graphics::ContextGeneration();
+            samplerDirty_ = true;
+            whole = true;
+        }
+        int y0 = 0, y1 = 0;
+        const bool rows = a.TakeDirtyRows(y0, y1);
+        if (!whole && !rows && !samplerDirty_) return tex_;
+        glBindTexture(GL_TEXTURE_2D, tex_);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        if (whole) {
+            width_ = a.Width();
+            height_ = a.Height();
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, a.Pixels().data());
+        } else if (rows) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, width_, y1 - y0 + 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                            a.Pixels().data() + static_cast<size_t>(y0) * width_ * 4);
+        }
+        if (samplerDirty_) ApplySampler(false);
+        return tex_;
+    }
+
+private:
+    unsigned tex_ = 0;
+    uint64_t generation_ = 0;
+};
+
 // One graphic ready to draw: its screen-space triangles and what it draws with.
 struct Prepared {
     Texture* texture;
@@ -56,8 +104,7 @@ struct Prepared {
 struct RendererState {
     bool installed = false;
     std::shared_ptr<Material> material;
-    std::shared_ptr<Texture2D> atlas;
-    uint64_t atlasGeneration = 0;
+    std::shared_ptr<AtlasOnDevice> atlas;
     UiRenderer::Stats stats;
     std::vector<UiDrawItem> items;
     std::vector<SpriteVertex> pool;
@@ -85,27 +132,10 @@ Material& UiMaterial() {
     return *r.material;
 }
 
-// The atlas texture, brought up to date with the CPU atlas.
-Texture2D* AtlasTexture() {
+// The atlas texture (brought up to date with the CPU atlas when bound).
+Texture* AtlasTexture() {
     RendererState& r = R();
-    UiAtlas& a = UiAtlas::Get();
-    if (!r.atlas || r.atlas->Width() != a.Width() || r.atlas->Height() != a.Height()) {
-        if (!r.atlas) {
-            r.atlas = std::make_shared<Texture2D>(a.Width(), a.Height());
-            r.atlas->SetName("UI atlas");
-            r.atlas->SetWrapMode(TextureWrapMode::Clamp);
-            r.atlas->SetFilterMode(FilterMode::Bilinear);
-        } else {
-            r.atlas->Reinitialize(a.Width(), a.Height());
-        }
-        r.atlas->SetPixels(0, 0, a.Width(), a.Height(), a.Pixels().data());
-        int y0, y1;
-        a.TakeDirtyRows(y0, y1);
-        return r.atlas.get();
-    }
-    int y0 = 0, y1 = 0;
-    if (a.TakeDirtyRows(y0, y1))
-        r.atlas->SetPixels(0, y0, a.Width(), y1 - y0 + 1, a.Pixels().data() + static_cast<size_t>(y0) * a.Width() * 4);
+    if (!r.atlas) r.atlas = std::make_shared<AtlasOnDevice>();
     return r.atlas.get();
 }
 
@@ -138,6 +168,11 @@ void DrawCanvas(Canvas& canvas, Material& material) {
         const Matrix4x4 m = g->transform()->LocalToWorldMatrix();
         const Color tint = g->Tint();
         const Color mul(tint.r, tint.g, tint.b, tint.a * item.alpha);
+        // Blended with alpha zero everywhere, it leaves every pixel as it was: a clear
+        // full-screen panel (kept for its touches) would otherwise be shaded whole.
+        if (std::none_of(mesh.vertices.begin(), mesh.vertices.end(),
+                         [&](const UiVertex& v) { return v.color.a * mul.a > 0; }))
+            continue;
         Vector2 lo(INFINITY), hi(-INFINITY);
         for (uint32_t i : mesh.indices) {
             const UiVertex& v = mesh.vertices[i];
