@@ -47,14 +47,17 @@ long HeapInUseKb() {
 #endif
 }
 
-void LevelReport::AddFrame(const std::string& stage) {
+void LevelReport::AddFrame(const std::string& stage, double processCpuMs) {
     ++frames;
-    for (auto& [name, n] : stageFrames)
-        if (name == stage) {
-            ++n;
+    stageProcessCpuMs.resize(stageFrames.size());
+    for (size_t i = 0; i < stageFrames.size(); ++i)
+        if (stageFrames[i].first == stage) {
+            ++stageFrames[i].second;
+            stageProcessCpuMs[i] += processCpuMs;
             return;
         }
     stageFrames.emplace_back(stage, 1);
+    stageProcessCpuMs.push_back(processCpuMs);
 }
 
 std::string LevelReport::ToJsonLine() const {
@@ -85,6 +88,11 @@ std::string LevelReport::ToJsonLine() const {
     j["stage_frames"] = stages;
     j["frames"] = frames;
     auto ms = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+    nlohmann::ordered_json stageCpu = nlohmann::ordered_json::object();
+    for (size_t i = 0; i < stageFrames.size(); ++i)
+        stageCpu[stageFrames[i].first] =
+            ms(i < stageProcessCpuMs.size() ? stageProcessCpuMs[i] / stageFrames[i].second : 0);
+    j["stage_process_cpu_ms"] = stageCpu;
     j["frame_cpu_ms"] = {{"median", ms(cpu.medianMs)}, {"p99", ms(cpu.p99Ms)}};
     j["frame_wall_ms"] = {{"median", ms(wall.medianMs)}, {"p99", ms(wall.p99Ms)}};
     j["frame_process_cpu_ms"] = {

@@ -42,6 +42,8 @@ struct LevelReport {
     std::vector<int> soldSlots;  // kept pieces sold at home before this level
     int keptSlot = -1;
     std::vector<std::pair<std::string, int>> stageFrames;  // in the order the stages came
+    // CPU of every thread summed over each stage's frames, in stageFrames' order.
+    std::vector<double> stageProcessCpuMs;
     int frames = 0;
     FrameTimes cpu;         // the engine's thread, presenting excluded
     FrameTimes wall;        // the whole frame, presenting included
@@ -52,7 +54,7 @@ struct LevelReport {
     int liveTextures = -1;
 
     // Counts one frame in `stage`.
-    void AddFrame(const std::string& stage);
+    void AddFrame(const std::string& stage, double processCpuMs = 0);
     std::string ToJsonLine() const;
 };
 

@@ -105,8 +105,10 @@ std::string PlayerBot::StageName() const {
 void PlayerBot::Update() {
     if (done_ || !level_) return;
     ++levelFrames_;
-    level_->AddFrame(StageName());
-    if (engine::Engine* eng = engine::Engine::Current()) RecordFrameTimes(*eng);
+    engine::Engine* eng = engine::Engine::Current();
+    // The engine's figures are the last frame's, which this stage drew.
+    level_->AddFrame(StageName(), eng ? eng->LastFrameProcessCpuSeconds() * 1000.0 : 0);
+    if (eng) RecordFrameTimes(*eng);
     if (levelFrames_ > options_.frameBudget) Fail(StageName());
 }
 

@@ -152,7 +152,9 @@ void HomeScene::Build() {
     world->SetActive(false);
     GameObject* bg = GameObject::Create("Background", world->transform());
     bg->transform()->SetLocalPosition({0, 0, 20});
-    bg->AddComponent<engine::SpriteRenderer>(WorldSprite("home/home_bg"))->sortingOrder = kBackgroundOrder;
+    auto* backdrop = bg->AddComponent<engine::SpriteRenderer>(WorldSprite("home/home_bg"));
+    backdrop->sortingOrder = kBackgroundOrder;
+    backdrop->staticScenery = true;  // the wall behind everything: drawn once into the scenery layer
     bg->AddComponent<FillScreen>();
 
     engine::Canvas* canvas = engine::UiFactory::CreateCanvas("HomeCanvas", 10);

@@ -38,7 +38,9 @@ TEST(LevelReportTest, OneJsonLineWithStagesInTheirOrder) {
     r.coinsBefore = 100;
     r.coinsAfter = 100;
     r.keptSlot = 0;
-    for (const char* s : {"order", "turning", "turning", "grinding", "turning"}) r.AddFrame(s);
+    const std::pair<const char*, double> frames[] = {
+        {"order", 4}, {"turning", 10}, {"turning", 20}, {"grinding", 6}, {"turning", 30}};
+    for (const auto& [stage, cpuMs] : frames) r.AddFrame(stage, cpuMs);
     r.rssKb = ResidentKb();
     r.heapKb = HeapInUseKb();
     const std::string line = r.ToJsonLine();
@@ -55,6 +57,8 @@ TEST(LevelReportTest, OneJsonLineWithStagesInTheirOrder) {
     const auto ordered = nlohmann::ordered_json::parse(line);
     for (const auto& [k, v] : ordered["stage_frames"].items()) stages.emplace_back(k, v.get<int>());
     EXPECT_EQ(stages, (std::vector<std::pair<std::string, int>>{{"order", 1}, {"turning", 3}, {"grinding", 1}}));
+    // Each stage's mean over its own frames.
+    EXPECT_EQ(j["stage_process_cpu_ms"], (nlohmann::json{{"order", 4.0}, {"turning", 20.0}, {"grinding", 6.0}}));
     EXPECT_GT(j["rss_kb"].get<long>(), 0);
     EXPECT_GT(j["heap_kb"].get<long>(), 0);
     EXPECT_FALSE(j.contains("stuck_in"));

@@ -168,6 +168,11 @@ void DrawCanvas(Canvas& canvas, Material& material) {
         const Matrix4x4 m = g->transform()->LocalToWorldMatrix();
         const Color tint = g->Tint();
         const Color mul(tint.r, tint.g, tint.b, tint.a * item.alpha);
+        // Blended with alpha zero everywhere, it leaves every pixel as it was: a clear
+        // full-screen panel (kept for its touches) would otherwise be shaded whole.
+        if (std::none_of(mesh.vertices.begin(), mesh.vertices.end(),
+                         [&](const UiVertex& v) { return v.color.a * mul.a > 0; }))
+            continue;
         Vector2 lo(INFINITY), hi(-INFINITY);
         for (uint32_t i : mesh.indices) {
             const UiVertex& v = mesh.vertices[i];

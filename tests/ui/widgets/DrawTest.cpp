@@ -17,6 +17,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
+#include "engine/ui/UiRenderer.h"
 
 namespace uitest {
 
@@ -41,11 +42,14 @@ TEST(UiDrawTest, CanvasDrawsInOrderClipsMasksAndBatchesTheAtlas) {
     hidden->gameObject()->AddComponent<CanvasGroup>()->SetAlpha(0);
     Text* label = UiFactory::CreateText(root, "label", "W", 400, {500, 500}, Color::Black());
     UiFactory::Rect(label)->SetAnchoredPosition({0, -600});
+    // A clear panel over everything (it only takes touches) is not shaded at all.
+    UiFactory::Rect(UiFactory::CreateImage(root, "clear", "", {0, 0}, Color(1, 1, 1, 0), 0))->Stretch();
 
     std::vector<uint8_t> px(216 * 384 * 4);
-    int drawCalls = -1;
+    int drawCalls = -1, graphics = -1;
     eng.AddPhaseHook(FramePhase::Render, [&](float) {
         drawCalls = Graphics::Stats().drawCalls;
+        graphics = UiRenderer::LastStats().graphics;
         glReadPixels(0, 0, 216, 384, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
     });
     eng.Tick(1.0f / 60.0f);
@@ -68,6 +72,7 @@ TEST(UiDrawTest, CanvasDrawsInOrderClipsMasksAndBatchesTheAtlas) {
     EXPECT_GT(dark, 200) << "the glyph is drawn";
     // Everything samples the UI atlas: one call unclipped, one for the masked child.
     EXPECT_EQ(drawCalls, 2);
+    EXPECT_EQ(graphics, 4) << "blue, red, green and the label; neither the group at alpha 0 nor the clear panel";
 }
 
 }  // namespace uitest
