@@ -116,17 +116,20 @@ void TipPanel::SetProgress(float fill, const std::string& text) {
 void TipPanel::Refresh() {
     const int tip = TipJarRules::CoinTip();
     const bool full = TipJarRules::IsFull();
-    if (jarImg) {
-        jarImg->SetSprite(full ? "home/tips_jar_full" : tip > 0 ? "home/tips_jar_half" : "home/tips_jar_empty");
-        engine::Tweens::Kill(jarImg->transform(), true);
-        jarImg->transform()->SetLocalEulerAngles({0, 0, 0});
-        // Full: it shakes, asking to be opened.
-        if (full) engine::Tweens::PunchRotation(jarImg->transform(), {0, 0, 8}, 0.6f)->SetLoops(-1);
-    }
+    ShowJar(tip, full);
     SetProgress(TipJarRules::Fill(), Progress(std::to_string(tip)));
     if (openBtn) openBtn->gameObject()->SetActive(full);
     if (disableOpenImg) disableOpenImg->SetActive(!full);
     if (full && loading_) loading_->StartLoading();
+}
+
+void TipPanel::ShowJar(int tip, bool full) {
+    if (!jarImg) return;
+    jarImg->SetSprite(full ? "home/tips_jar_full" : tip > 0 ? "home/tips_jar_half" : "home/tips_jar_empty");
+    engine::Tweens::Kill(jarImg->transform(), true);
+    jarImg->transform()->SetLocalEulerAngles({0, 0, 0});
+    // Full: it shakes, asking to be opened.
+    if (full) engine::Tweens::PunchRotation(jarImg->transform(), {0, 0, 8}, 0.6f)->SetLoops(-1);
 }
 
 void TipPanel::OnOpen() {
@@ -174,6 +177,8 @@ engine::Routine TipPanel::Payout() {
         co_await engine::NextFrame();
     }
     SetProgress(0, Progress("0"));
+    // Emptied: the picture follows the bar rather than the coins.
+    ShowJar(0, false);
     // A flight cut short does not hold the panel up.
     const float giveUpAt = engine::Time::GetTime() + 3.0f;
     // Named, not a temporary inside the co_await: GCC 12 released that

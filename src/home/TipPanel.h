@@ -48,6 +48,8 @@ public:
 
 private:
     void Refresh();
+    // The jar's picture for what it holds; a full jar shakes.
+    void ShowJar(int tip, bool full);
     void OnOpen();
     engine::Routine Payout();
     void SetProgress(float fill, const std::string& text);

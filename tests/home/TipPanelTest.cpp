@@ -1,6 +1,7 @@
 // The tips jar's payout when the scene goes while its coins are still flying:
 // the panel's wait and the flight both hold the "landed" flag, and each lets
-// go of it once (a sanitizer build catches a second release).
+// go of it once (a sanitizer build catches a second release). The jar shows
+// emptied once its bar has drained.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "engine/storage/Paths.h"
 #include "engine/storage/PreferenceStore.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFactory.h"
 #include "home/TipPanel.h"
@@ -55,6 +57,7 @@ TEST_F(TipPanelTest, APayoutCutShortByTheSceneClosingPaysOnceAndLeavesCleanly) {
     EXPECT_EQ(PrefManager::CoinTip(), 0);
     EXPECT_LT(coins->PooledCoinCount(), static_cast<size_t>(coins->maxCoin)) << "coins in the air";
     EXPECT_TRUE(tip->Showing());
+    EXPECT_EQ(tip->jarImg->SourceSprite(), engine::LoadUiSprite("home/tips_jar_empty")) << "emptied with its bar";
     engine::Destroy(canvas->gameObject());  // the scene goes, flight and wait with it
     Tick(3);
     EXPECT_EQ(PrefManager::Coin(), 1005);

@@ -207,6 +207,31 @@ TEST_F(RenderOnDemandTest, StaticSceneryLayerDrawsTheSamePictureAndFollowsItsCha
     EXPECT_EQ(ScreenPixel(2, 2), (std::array<int, 3>{0, 255, 0}));
     EXPECT_EQ(ScreenPixel(cx, cy), (std::array<int, 3>{0, 255, 0}));
     EXPECT_EQ(ScreenPixel(cx + gl.Width() * 3 / 10, cy), (std::array<int, 3>{255, 255, 255}));
+    // Moving on every frame, it is drawn straight to the screen from the second
+    // frame on (no layer to copy), in the same place; once it holds still while
+    // something else moves, it is the layer again.
+    backdrop->transform()->SetLocalScale({0.5f, 0.5f, 1});
+    sprite->transform()->SetPosition({0.6f, 0.6f, 0});
+    Tick(2, [&] { sprite->transform()->SetPosition(sprite->transform()->Position() + Vector3(0, 0.01f, 0)); });
+    const uint64_t redraws = FrameRenderer::SceneryRedraws();
+    const int unit = gl.Height() / 2;  // pixels per world unit
+    for (int frame = 0; frame < 4; ++frame) {
+        const float x = -0.5f + 0.25f * static_cast<float>(frame);
+        back->transform()->SetPosition({x, 0, 5});
+        Tick(1);
+        const int px = cx + static_cast<int>(x * static_cast<float>(unit));
+        EXPECT_EQ(ScreenPixel(px, cy + unit / 5), (std::array<int, 3>{0, 255, 0})) << "frame " << frame;
+        EXPECT_EQ(ScreenPixel(px, cy + unit * 2 / 5), (std::array<int, 3>{0, 0, 255})) << "frame " << frame;
+        EXPECT_EQ(FrameRenderer::SceneryRedraws(), redraws + 1) << "frame " << frame;
+    }
+    auto nudge = [&] { sprite->transform()->SetPosition(sprite->transform()->Position() + Vector3(0.01f, 0, 0)); };
+    Tick(1, nudge);
+    EXPECT_EQ(FrameRenderer::SceneryRedraws(), redraws + 2);
+    const auto held = ScreenPixel(cx + unit / 4, cy + unit / 5);
+    Tick(1, nudge);
+    EXPECT_EQ(FrameRenderer::SceneryRedraws(), redraws + 2);
+    EXPECT_EQ(ScreenPixel(cx + unit / 4, cy + unit / 5), held);
+    EXPECT_EQ(held, (std::array<int, 3>{0, 255, 0}));
 }
 
 // The UI atlas goes to the device straight from the atlas's pixels, and whole

@@ -106,8 +106,11 @@ size_t SceneryRun(const Lists& l, const RenderContext& ctx) {
 
 struct SceneryCache {
     std::shared_ptr<RenderTexture> target;
-    uint64_t signature = 0;
+    uint64_t signature = 0;  // of what the target holds
     uint64_t generation = 0;
+    uint64_t lastSeen = 0;  // the run's signature on the frame before
+    int changedFrames = 0;  // frames in a row whose run differed from the frame before
+    uint64_t redraws = 0;
 };
 SceneryCache& Scenery() {
     static auto* c = new SceneryCache;
@@ -132,7 +135,12 @@ bool UpdateScenery(Camera& cam, const RenderContext& ctx, const Lists& l, size_t
     }
     const bool fresh = c.target && c.target->Width() == vp.width && c.target->Height() == vp.height &&
                        c.target->IsCreated() && c.generation == Graphics::ContextGeneration();
+    c.changedFrames = h != c.lastSeen ? c.changedFrames + 1 : 0;
+    c.lastSeen = h;
     if (fresh && h == c.signature) return true;
+    // Changing on every frame (a camera pan): drawn straight to the screen, which
+    // saves the copy, until it holds still for a frame.
+    if (c.changedFrames >= 2) return false;
     if (!fresh) {
         c.target = std::make_shared<RenderTexture>(vp.width, vp.height, 0);
         c.target->SetName("StaticScenery");
@@ -147,6 +155,7 @@ bool UpdateScenery(Camera& cam, const RenderContext& ctx, const Lists& l, size_t
     DrawItems(l.transparent, 0, run, ctx);
     Graphics::PopRenderTarget();
     c.signature = h;
+    ++c.redraws;
     return true;
 }
 
@@ -290,6 +299,7 @@ void FrameRenderer::EnsureDrawn() {
 
 bool FrameRenderer::DrewThisFrame() { return drawn.thisFrame; }
 uint64_t FrameRenderer::FramesDrawn() { return drawn.count; }
+uint64_t FrameRenderer::SceneryRedraws() { return Scenery().redraws; }
 
 int FrameRenderer::AddOverlay(int order, Overlay draw) {
     const int id = nextOverlayId++;

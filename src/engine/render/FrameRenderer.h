@@ -23,6 +23,8 @@ public:
     static bool DrewThisFrame();
     // Frames drawn since start-up.
     static uint64_t FramesDrawn();
+    // Times the static scenery layer was drawn again since start-up.
+    static uint64_t SceneryRedraws();
     // Draws one camera now (into its target texture, else the screen).
     static void RenderCamera(Camera& camera);
 
