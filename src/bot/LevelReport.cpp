@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <nlohmann/json.hpp>
 
@@ -33,6 +36,15 @@ long ResidentKb() {
         in.ignore(4096, '\n');
     }
     return -1;
+}
+
+long HeapInUseKb() {
+#if defined(__GLIBC__)
+    const struct mallinfo2 m = mallinfo2();
+    return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
+#else
+    return -1;
+#endif
 }
 
 void LevelReport::AddFrame(const std::string& stage, double processCpuMs) {
@@ -86,6 +98,7 @@ std::string LevelReport::ToJsonLine() const {
     j["frame_process_cpu_ms"] = {
         {"median", ms(processCpu.medianMs)}, {"p99", ms(processCpu.p99Ms)}, {"mean", ms(processCpuMeanMs)}};
     j["rss_kb"] = rssKb;
+    j["heap_kb"] = heapKb;
     j["live_textures"] = liveTextures;
     return j.dump();
 }

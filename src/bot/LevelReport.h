@@ -15,6 +15,8 @@ struct FrameTimes {
 
 // The process's resident memory in kB (VmRSS of /proc/self/status); -1 when unreadable.
 long ResidentKb();
+// Bytes the allocator has handed out and not had back, in KB (-1 where unknown).
+long HeapInUseKb();
 
 struct LevelReport {
     int level = 0;  // 1-based
@@ -48,6 +50,7 @@ struct LevelReport {
     FrameTimes processCpu;  // CPU of every thread of the process (the rasteriser's too)
     double processCpuMeanMs = 0;
     long rssKb = -1;
+    long heapKb = -1;
     int liveTextures = -1;
 
     // Counts one frame in `stage`.

@@ -144,6 +144,7 @@ void PlayerBot::Report(LevelReport report) {
     for (double s : processCpu_) sum += s;
     report.processCpuMeanMs = processCpu_.empty() ? 0 : sum * 1000.0 / static_cast<double>(processCpu_.size());
     report.rssKb = ResidentKb();
+    report.heapKb = HeapInUseKb();
     report.liveTextures = engine::Texture::LiveCount();
     std::printf("%s\n", report.ToJsonLine().c_str());
     std::fflush(stdout);

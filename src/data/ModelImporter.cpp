@@ -112,11 +112,17 @@ std::shared_ptr<engine::Mesh> ModelImporter::MeshFromString(std::string_view tex
     return mesh;
 }
 
-std::shared_ptr<engine::Texture2D> ModelImporter::GetTexture2D(std::string_view relativePath) {
+std::optional<engine::ImageData> ModelImporter::GetTextureImage(std::string_view relativePath) {
     const auto bytes = FileIO::ReadAll(ModelExporter::FullPath(relativePath), MAX_TEXTURE_FILE_BYTES);
-    if (!bytes || !PngSizeWithin(*bytes, MAX_TEXTURE_SIZE)) return nullptr;
+    if (!bytes || !PngSizeWithin(*bytes, MAX_TEXTURE_SIZE)) return std::nullopt;
     auto image = engine::ImageCodec::DecodePng(reinterpret_cast<const uint8_t*>(bytes->data()), bytes->size());
-    if (!image || image->Empty()) return nullptr;
+    if (!image || image->Empty()) return std::nullopt;
+    return image;
+}
+
+std::shared_ptr<engine::Texture2D> ModelImporter::GetTexture2D(std::string_view relativePath) {
+    auto image = GetTextureImage(relativePath);
+    if (!image) return nullptr;
     return std::make_shared<engine::Texture2D>(std::move(*image), false);
 }
 

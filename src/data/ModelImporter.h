@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/math/Math.h"
+#include "engine/render/ImageCodec.h"
 
 namespace engine {
 class Mesh;
@@ -37,6 +38,8 @@ public:
     // the image's own size; null when the file is missing or not a PNG that
     // decodes (the piece then shows unpainted).
     static std::shared_ptr<engine::Texture2D> GetTexture2D(std::string_view relativePath);
+    // The same pixels, without a texture.
+    static std::optional<engine::ImageData> GetTextureImage(std::string_view relativePath);
 
     // Section readers; an empty section is an empty array, nullopt when malformed.
     static std::optional<std::vector<engine::Vector3>> StringToVector3Arr(std::string_view text,

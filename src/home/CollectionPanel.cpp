@@ -52,6 +52,21 @@ constexpr float PLACE_STEP = 0.78f;        // between places, in shelf units
 constexpr float PIECE_Z = -0.5f;           // in front of the plank
 constexpr float PRESENT_CENTRE_Y = -0.3f;  // world height of a new piece's middle while presented
 
+// A kept piece's paint, premultiplied for drawing. Its pixels leave the CPU
+// once on the device; a new context reads the file again.
+std::shared_ptr<engine::Texture2D> ShelfPaint(int place) {
+    const std::string rel = ModelExporter::TextureRelativePath(place);
+    auto tex = ModelImporter::GetTexture2D(rel);
+    if (!tex) return nullptr;
+    PaintShaders::PremultiplyPaint(*tex);
+    tex->ReleaseCpuCopyAfterUpload([rel]() -> std::optional<engine::ImageData> {
+        auto image = ModelImporter::GetTextureImage(rel);
+        if (image) PaintShaders::PremultiplyPaint(*image);
+        return image;
+    });
+    return tex;
+}
+
 float PlankTop() { return PLANK_Y + (75.0f - 22.0f) / PPU; }
 float PlaceX(int k) { return (static_cast<float>(k) - 2.0f) * PLACE_STEP; }
 
@@ -339,18 +354,15 @@ engine::Routine CollectionPanel::LoadPlace(int place, bool waitForFiles) {
         co_return;
     }
     if (loading) loading->SetActive(true);
-    auto tex = ModelImporter::GetTexture2D(ModelExporter::TextureRelativePath(place));
+    auto tex = ShelfPaint(place);
     for (float waited = 0; !tex && waitForFiles && waited < 3.0f; waited += 0.25f) {
         co_await engine::Seconds(0.25f);
-        tex = ModelImporter::GetTexture2D(ModelExporter::TextureRelativePath(place));
+        tex = ShelfPaint(place);
     }
     piece->GetComponent<engine::MeshFilter>()->sharedMesh = mesh;
     auto* renderer = piece->GetComponent<engine::MeshRenderer>();
     // A missing texture shows the piece unpainted.
-    if (tex) {
-        PaintShaders::PremultiplyPaint(*tex);
-        renderer->GetMaterial()->SetTexture("_PaintTex", tex);
-    }
+    if (tex) renderer->GetMaterial()->SetTexture("_PaintTex", tex);
     mesh->RecalculateBounds();
     const Vector3 ext = mesh->GetBounds().extents, c = mesh->GetBounds().center;
     const float s =

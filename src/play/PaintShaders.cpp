@@ -466,13 +466,17 @@ std::shared_ptr<engine::Material> CreateStraightAlphaMaterial() {
     return m;
 }
 
-void PremultiplyPaint(engine::Texture2D& paint) {
-    engine::ImageData image = paint.GetImage();
-    if (image.Empty()) return;
-    for (size_t i = 0; i < image.rgba.size(); i += 4) {
+void PremultiplyPaint(engine::ImageData& image) {
+    for (size_t i = 0; i + 3 < image.rgba.size(); i += 4) {
         const int a = image.rgba[i + 3];
         for (size_t c = 0; c < 3; ++c) image.rgba[i + c] = static_cast<uint8_t>((image.rgba[i + c] * a + 127) / 255);
     }
+}
+
+void PremultiplyPaint(engine::Texture2D& paint) {
+    engine::ImageData image = paint.GetImage();
+    if (image.Empty()) return;
+    PremultiplyPaint(image);
     paint.SetPixels(0, 0, image.width, image.height, image.rgba.data());
 }
 

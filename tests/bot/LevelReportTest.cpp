@@ -42,6 +42,7 @@ TEST(LevelReportTest, OneJsonLineWithStagesInTheirOrder) {
         {"order", 4}, {"turning", 10}, {"turning", 20}, {"grinding", 6}, {"turning", 30}};
     for (const auto& [stage, cpuMs] : frames) r.AddFrame(stage, cpuMs);
     r.rssKb = ResidentKb();
+    r.heapKb = HeapInUseKb();
     const std::string line = r.ToJsonLine();
     EXPECT_EQ(line.find('\n'), std::string::npos);
     const auto j = nlohmann::json::parse(line);
@@ -59,6 +60,7 @@ TEST(LevelReportTest, OneJsonLineWithStagesInTheirOrder) {
     // Each stage's mean over its own frames.
     EXPECT_EQ(j["stage_process_cpu_ms"], (nlohmann::json{{"order", 4.0}, {"turning", 20.0}, {"grinding", 6.0}}));
     EXPECT_GT(j["rss_kb"].get<long>(), 0);
+    EXPECT_GT(j["heap_kb"].get<long>(), 0);
     EXPECT_FALSE(j.contains("stuck_in"));
     r.finished = false;
     r.stuckIn = "grinding";

@@ -74,8 +74,14 @@ std::shared_ptr<Texture2D> Texture2D::FromFileOnDemand(const std::string& path, 
     if (!ImageCodec::ReadPngSize(path, w, h)) return nullptr;
     const int tw = texelWidth > 0 ? std::min(texelWidth, w) : w, th = texelHeight > 0 ? std::min(texelHeight, h) : h;
     auto tex = std::shared_ptr<Texture2D>(new Texture2D(OnDemand{}, tw, th, w, h, mipChain));
-    tex->reloadPath_ = path;
-    tex->reloadBleed_ = bleedPasses;
+    // Decoded from the file when wanted, reduced to the texture's size.
+    tex->reload_ = [path, w, h, tw, th, bleedPasses]() -> std::optional<ImageData> {
+        auto img = ImageCodec::ReadPngFile(path);
+        if (!img || img->width != w || img->height != h) return std::nullopt;  // gone or changed
+        ImageData out = w == tw && h == th ? std::move(*img) : ImageCodec::Reduce(*img, tw, th);
+        Bleed(out, bleedPasses);
+        return out;
+    };
     return tex;
 }
 
@@ -97,7 +103,7 @@ bool Texture2D::LoadImage(const std::vector<uint8_t>& pngBytes) {
     height_ = img->height;
     artWidth_ = artHeight_ = 0;
     image_ = std::move(*img);
-    reloadPath_.clear();  // new pixels of its own: kept
+    reload_ = nullptr;  // new pixels of its own: kept
     cpuReleased_ = false;
     cpuCurrent_ = true;
     MarkDirty(0, 0, width_, height_);
@@ -111,7 +117,7 @@ void Texture2D::Reinitialize(int width, int height) {
     image_.width = width_;
     image_.height = height_;
     image_.rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);
-    reloadPath_.clear();
+    reload_ = nullptr;
     cpuReleased_ = false;
     allocated_ = false;
     cpuCurrent_ = true;
@@ -137,7 +143,7 @@ Color Texture2D::GetArtPixel(Vector2 art) const {
 void Texture2D::SetPixel(int x, int y, const Color& c) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
     EnsureCpuCopy();
-    reloadPath_.clear();  // pixels of its own now: kept
+    reload_ = nullptr;  // pixels of its own now: kept
     uint8_t* p = image_.At(x, y);
     p[0] = ToByte(c.r);
     p[1] = ToByte(c.g);
@@ -151,7 +157,7 @@ void Texture2D::SetPixels(int x, int y, int w, int h, const uint8_t* rgba) {
     const int x1 = std::min(x + w, width_), y1 = std::min(y + h, height_);
     if (x1 <= x0 || y1 <= y0 || !rgba) return;
     EnsureCpuCopy();
-    reloadPath_.clear();
+    reload_ = nullptr;
     for (int row = y0; row < y1; ++row) {
         const uint8_t* src = rgba + (static_cast<size_t>(row - y) * w + (x0 - x)) * 4;
         std::copy_n(src, static_cast<size_t>(x1 - x0) * 4, image_.At(x0, row));
@@ -205,23 +211,18 @@ void Texture2D::Bleed(ImageData& image, int passes) {
     }
 }
 
-void Texture2D::ReleaseCpuCopyAfterUpload(std::string path, int bleedPasses) {
-    reloadPath_ = std::move(path);
-    reloadBleed_ = bleedPasses;
+void Texture2D::ReleaseCpuCopyAfterUpload(std::function<std::optional<ImageData>()> reload) {
+    reload_ = std::move(reload);
 }
 
 void Texture2D::EnsureCpuCopy() const {
     if (!cpuReleased_) return;
     cpuReleased_ = false;
-    auto img = ImageCodec::ReadPngFile(reloadPath_);
-    const Vector2 art = ArtSize();
-    if (img && img->width == static_cast<int>(art.x) && img->height == static_cast<int>(art.y)) {
-        image_ = img->width == width_ && img->height == height_ ? std::move(*img)
-                                                                : ImageCodec::Reduce(*img, width_, height_);
-        Bleed(image_, reloadBleed_);
-    } else {
-        image_.rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);  // the file is gone: transparent
-    }
+    auto img = reload_ ? reload_() : std::nullopt;
+    if (img && img->width == width_ && img->height == height_)
+        image_ = std::move(*img);
+    else
+        image_.rgba.assign(static_cast<size_t>(width_) * height_ * 4, 0);  // the source is gone: transparent
 }
 
 void Texture2D::Apply() { NativeHandle(); }
@@ -256,7 +257,7 @@ unsigned Texture2D::NativeHandle() {
     dirtyX0_ = dirtyY0_ = dirtyX1_ = dirtyY1_ = 0;
     ApplySampler(mips_);
     // On the device now: the file can give the pixels back if they are wanted again.
-    if (dirty && !reloadPath_.empty()) {
+    if (dirty && reload_) {
         image_.rgba.clear();
         image_.rgba.shrink_to_fit();
         cpuReleased_ = true;

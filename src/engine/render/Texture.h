@@ -4,7 +4,9 @@
 // ImageCodec.h for the orientation rule.
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -91,10 +93,11 @@ public:
         EnsureCpuCopy();
         return image_;
     }
-    // Art read from a file: the CPU copy is dropped once it is on the device
-    // and read from `path` again (edges bled by `bleedPasses`) if it is wanted
-    // later (a pixel query, a new context).
-    void ReleaseCpuCopyAfterUpload(std::string path, int bleedPasses);
+    // The CPU copy is dropped once it is on the device and made again by
+    // `reload` if it is wanted later (a pixel query, a new context): the same
+    // pixels at this size (nullopt or another size: transparent). Writing
+    // pixels afterwards keeps them again.
+    void ReleaseCpuCopyAfterUpload(std::function<std::optional<ImageData>()> reload);
     // Bytes of pixels held on the CPU now.
     size_t CpuBytes() const { return image_.rgba.size(); }
     bool CpuCopyCurrent() const { return cpuCurrent_; }
@@ -116,8 +119,7 @@ private:
     void EnsureCpuCopy() const;
     static void Bleed(ImageData& image, int passes);
     mutable ImageData image_;
-    std::string reloadPath_;  // set: the CPU copy may be dropped after upload
-    int reloadBleed_ = 0;
+    std::function<std::optional<ImageData>()> reload_;  // set: the CPU copy may be dropped after upload
     mutable bool cpuReleased_ = false;
     bool mips_ = false;
     bool cpuCurrent_ = true;
