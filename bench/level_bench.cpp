@@ -36,6 +36,7 @@
 #include "play/TurningState.h"
 #include "play/Painter.h"
 #include "play/PaintingController.h"
+#include "play/WorkpieceRenderer.h"
 
 namespace {
 
@@ -141,9 +142,11 @@ double ProcessCpuSeconds() {
 // BM_WoodDraw: the play scene's blank, cut into waves, drawn alone into a
 // 540 x 960 target with the workpiece shader, its slow wood fields read from
 // the baked texture (baked_ms) or worked out per pixel as they used to be
-// (worked_out_ms), and with a flat colour (flat_ms: the draw without the
-// wood). The three take turns in every iteration, so the machine's load
-// weighs on each alike; CPU of every thread per draw, finished on the device.
+// (worked_out_ms), with a flat colour (flat_ms: the draw without the wood),
+// and as the game draws it: the baked shader in runs by grain, each run with
+// the variant that leaves the other grain out (grain_runs_ms). The four take
+// turns in every iteration, so the machine's load weighs on each alike; CPU
+// of every thread per draw, finished on the device.
 void BM_WoodDraw(benchmark::State& state) {
     Context();
     engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
@@ -153,42 +156,51 @@ void BM_WoodDraw(benchmark::State& state) {
     auto view = std::make_shared<engine::RenderTexture>(540, 960, 24);
     view->Create();
     cam->targetTexture = view;
-    std::vector<engine::Vector2> edge{{-1.6f, 0}};
-    for (int i = 0; i <= 200; ++i) {
-        const float t = static_cast<float>(i) / 200;
-        edge.push_back({-1.6f + 3.2f * t, 0.8f * (0.6f + 0.4f * std::cos(t * 9.0f))});
-    }
-    edge.push_back({1.6f, 0});
-    auto mesh = std::make_shared<engine::Mesh>();
     spindle::SinCosTable::Calculate(50);
-    std::vector<spindle::TurningMeshBuilder::EdgeVertexProp> rings;
-    spindle::TurningMeshBuilder::Build(*mesh, edge, 0, 0, 3.2f, 0.8f, 50, rings);
     engine::GameObject* wp = engine::GameObject::Create("Workpiece");
     wp->transform()->SetLocalEulerAngles({0, 0, 90});  // upright: the blank fills the portrait view
-    wp->AddComponent<engine::MeshFilter>(mesh);
+    wp->AddComponent<engine::MeshFilter>();
+    auto* controller = wp->AddComponent<spindle::TurningController>();
+    controller->width = 3.2f;
+    controller->height = 0.8f;
+    controller->circumferenceSegmentCount = 50;
+    wp->AddComponent<spindle::TurningMeshBuilder>();
+    spindle::GridPath waves{spindle::MathExtension::ToVector2i(engine::Vector2(-1.6f, 0))};
+    for (int i = 0; i <= 200; ++i) {
+        const float t = static_cast<float>(i) / 200;
+        const float r = 0.8f * (0.6f + 0.4f * std::cos(t * 9.0f));
+        waves.push_back(spindle::MathExtension::ToVector2i(engine::Vector2(-1.6f + 3.2f * t, -r)));
+    }
+    waves.push_back(spindle::MathExtension::ToVector2i(engine::Vector2(1.6f, 0)));
+    controller->SetPolygon(waves);
     auto material = spindle::PaintShaders::CreateWorkpieceMaterial(0.8f);
-    wp->AddComponent<engine::MeshRenderer>(material);
-    const std::shared_ptr<engine::Shader> shaders[] = {spindle::PaintShaders::WorkpieceShader(),
-                                                       spindle::PaintShaders::WorkedOutWorkpieceShader(),
-                                                       engine::Shader::Find("Unlit/Color")};
-    double seconds[3] = {0, 0, 0};
+    auto* whole = wp->AddComponent<engine::MeshRenderer>(material);
+    auto* runs = wp->AddComponent<spindle::WorkpieceRenderer>(material);
+    const std::shared_ptr<engine::Shader> shaders[] = {
+        spindle::PaintShaders::WorkpieceShader(), spindle::PaintShaders::WorkedOutWorkpieceShader(),
+        engine::Shader::Find("Unlit/Color"), spindle::PaintShaders::WorkpieceShader()};
+    double seconds[4] = {0, 0, 0, 0};
     auto draw = [&](int which) {
         material->SetShader(shaders[which]);
+        whole->SetEnabled(which != 3);
+        runs->SetEnabled(which == 3);
         const double t0 = ProcessCpuSeconds();
         engine::FrameRenderer::RenderCamera(*cam);
         Finish(*view);
         seconds[which] += ProcessCpuSeconds() - t0;
     };
-    for (int which = 0; which < 3; ++which) draw(which);  // compiles each once
+    for (int which = 0; which < 4; ++which) draw(which);  // compiles each once
     for (double& s : seconds) s = 0;
     for (auto _ : state)
-        for (int which = 0; which < 3; ++which) draw(which);
+        for (int which = 0; which < 4; ++which) draw(which);
     const auto n = static_cast<double>(state.iterations());
     state.counters["baked_ms"] = seconds[0] * 1e3 / n;
     state.counters["worked_out_ms"] = seconds[1] * 1e3 / n;
     state.counters["flat_ms"] = seconds[2] * 1e3 / n;
-    // The wood's own cost, baked against worked out.
+    state.counters["grain_runs_ms"] = seconds[3] * 1e3 / n;
+    // The wood's own cost, baked against worked out, and in grain runs against whole.
     state.counters["wood_ratio"] = (seconds[0] - seconds[2]) / std::max(seconds[1] - seconds[2], 1e-9);
+    state.counters["runs_ratio"] = (seconds[3] - seconds[2]) / std::max(seconds[0] - seconds[2], 1e-9);
     engine::World::Clear();
 }
 BENCHMARK(BM_WoodDraw)->Iterations(200)->Unit(benchmark::kMillisecond);

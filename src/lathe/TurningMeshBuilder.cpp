@@ -127,11 +127,67 @@ void TurningMeshBuilder::UpdateMesh() {
     if (!controller) return;
     const Vector3 local = transform()->LocalPosition();
     Build(*mesh, controller->Edge(), local.x, local.y, controller->width, controller->height,
-          controller->circumferenceSegmentCount, rings);
+          controller->circumferenceSegmentCount, rings, &grainRuns);
+    grainRunsVersion = mesh->Version();
 }
 
+namespace {
+
+// The grain a strip between two rings shows, from the rings' normals (along
+// the axis, out from it, along the turn); each vertex's normal is its ring's
+// turned by 0 or one step (cos c, sin s). The shader's endness is 0 below
+// |normal.x| 0.55 and 1 above 0.92; a pixel's normal is a normalised blend of
+// its triangle's, whose length is at least the square root of their smallest
+// pairwise dot product, so the bounds hold for every pixel of the strip.
+Grain StripGrain(const Vector3& a, const Vector3& b, float c, float s) {
+    const float ca = a.y * a.y + a.z * a.z, cb = b.y * b.y + b.z * b.z;
+    const float across = a.y * b.y + a.z * b.z, turn = std::abs(a.y * b.z - a.z * b.y);
+    const float along = a.x * b.x;
+    if (a.x * a.x + ca < 0.98f || b.x * b.x + cb < 0.98f) return Grain::Both;  // no normal
+    const float minDot =
+        std::min({a.x * a.x + ca * c, b.x * b.x + cb * c, along + across, along + across * c - turn * s});
+    if (minDot <= 0.5f) return Grain::Both;
+    if (std::max(std::abs(a.x), std::abs(b.x)) <= 0.54f * std::sqrt(minDot)) return Grain::Side;
+    if (along > 0 && std::min(std::abs(a.x), std::abs(b.x)) >= 0.93f) return Grain::End;
+    return Grain::Both;
+}
+
+void AddRun(std::vector<GrainRun>& runs, Grain grain, int first, int count) {
+    if (!runs.empty() && runs.back().grain == grain)
+        runs.back().count += count;
+    else
+        runs.push_back({first, count, grain});
+}
+
+// Past a handful of draws, the shortest one-grain runs show both grains
+// instead (and join their neighbours) until few enough are left. The caps, the
+// last run, are few indices but much of the picture: they stay.
+void SettleRuns(std::vector<GrainRun>& runs) {
+    constexpr size_t kMostRuns = 8;
+    while (runs.size() > kMostRuns) {
+        size_t shortest = runs.size();
+        for (size_t i = 0; i + 1 < runs.size(); ++i)
+            if (runs[i].grain != Grain::Both && (shortest == runs.size() || runs[i].count < runs[shortest].count))
+                shortest = i;
+        if (shortest == runs.size()) break;  // all Both: already one run
+        runs[shortest].grain = Grain::Both;
+        size_t kept = 0;
+        for (const GrainRun& r : runs) {
+            if (kept > 0 && runs[kept - 1].grain == r.grain)
+                runs[kept - 1].count += r.count;
+            else
+                runs[kept++] = r;
+        }
+        runs.resize(kept);
+    }
+}
+
+}  // namespace
+
 void TurningMeshBuilder::Build(engine::Mesh& mesh, const std::vector<Vector2>& e, float x0, float y0, float width,
-                               float height, int n, std::vector<EdgeVertexProp>& rings) {
+                               float height, int n, std::vector<EdgeVertexProp>& rings,
+                               std::vector<GrainRun>* grainRuns) {
+    if (grainRuns) grainRuns->clear();
     if (!mesh.Colors().empty()) mesh.SetColors({});
     engine::Mesh::Arrays out = mesh.BeginWrite();
     auto empty = [&] {
@@ -173,6 +229,8 @@ void TurningMeshBuilder::Build(engine::Mesh& mesh, const std::vector<Vector2>& e
     auto ringX = [&](int k) { return e[static_cast<size_t>(rings[static_cast<size_t>(k)].edgeIndex)].x - x0; };
     auto ringR = [&](int k) { return e[static_cast<size_t>(rings[static_cast<size_t>(k)].edgeIndex)].y - y0; };
     float xMin = ringX(0), xMax = xMin, rMin = ringR(0), rMax = rMin;
+    Vector3 lastNormal(0);
+    int* const firstTri = tri;
 
     for (int k = 0; k < ringCount; ++k) {
         const EdgeVertexProp& ring = rings[static_cast<size_t>(k)];
@@ -205,9 +263,19 @@ void TurningMeshBuilder::Build(engine::Mesh& mesh, const std::vector<Vector2>& e
         const int base = k * stride;
         WriteRing(pos + base, nor + base, t0 + base, t1 + base, sinv, cosv, invN, n, x, r, Vector3(nx, nr, nt), u,
                   second);
+        const Vector3 normal(nx, nr, nt), before = lastNormal;
+        lastNormal = normal;
         if (k == 0 || ring.skip != 0) continue;
+        if (grainRuns)
+            AddRun(*grainRuns, n > 0 ? StripGrain(before, normal, cosv[1], sinv[1]) : Grain::Both,
+                   static_cast<int>(tri - firstTri), 6 * n);
         WriteStrip(tri, base, n);
         tri += 6 * n;
+    }
+    // The caps face along the axis: end grain only.
+    if (grainRuns) {
+        AddRun(*grainRuns, Grain::End, static_cast<int>(tri - firstTri), 6 * n);
+        SettleRuns(*grainRuns);
     }
 
     // End caps: fans from a centre on the axis to copies of the first and

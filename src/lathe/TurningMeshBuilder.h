@@ -7,6 +7,7 @@
 // v is the relative radius, which the wood shader reads.
 // Lifecycle: Awake (mesh into the object's MeshFilter, listener, sine
 // table), OnDestroy (listener).
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,19 @@
 #include "lathe/TurningController.h"
 
 namespace spindle {
+
+// Which grain a stretch of the turned surface shows: side grain only (the
+// surface faces out from the axis), end grain only (it faces along the axis;
+// the caps), or both blended.
+enum class Grain : uint8_t { Both, Side, End };
+
+// A run of the mesh's indices that shows one kind of grain.
+struct GrainRun {
+    int firstIndex = 0;
+    int count = 0;
+    Grain grain = Grain::Both;
+    bool operator==(const GrainRun&) const = default;
+};
 
 class TurningMeshBuilder : public engine::Component {
 public:
@@ -28,6 +42,11 @@ public:
     const std::shared_ptr<engine::Mesh>& Mesh() const { return mesh; }
     // Rebuilds from the controller's current edge.
     void UpdateMesh();
+    // The mesh's indices in order, split where the grain it shows changes (one
+    // run of Grain::Both when the mesh is too broken up to be worth splitting),
+    // and the mesh version they were worked out for.
+    const std::vector<GrainRun>& GrainRuns() const { return grainRuns; }
+    uint64_t GrainRunsVersion() const { return grainRunsVersion; }
 
     void Awake() override;
     void OnDestroy() override;
@@ -35,13 +54,16 @@ public:
     // The rebuild itself, for any edge: fills `mesh` from `edge` with the
     // given frame (x0, y0) and blank size. `rings` is scratch, reused.
     static void Build(engine::Mesh& mesh, const std::vector<Vector2>& edge, float x0, float y0, float width,
-                      float height, int segments, std::vector<EdgeVertexProp>& rings);
+                      float height, int segments, std::vector<EdgeVertexProp>& rings,
+                      std::vector<GrainRun>* grainRuns = nullptr);
 
 private:
     std::shared_ptr<engine::Mesh> mesh;
     engine::Ref<TurningController> controller;
     TurningController::Listener listener = 0;
     std::vector<EdgeVertexProp> rings;  // reused between rebuilds
+    std::vector<GrainRun> grainRuns;
+    uint64_t grainRunsVersion = 0;
 };
 
 }  // namespace spindle

@@ -208,8 +208,11 @@ void main() { gl_Position = _MatrixMVP * vec4(a_Position, 1.0); }
 // and shows them as bands. Long fibres run along the axis (streaks on the
 // turned surface); where the surface faces along the axis it shows end grain:
 // the rings as circles, pores and radial rays, and a darker tone.
-std::string WorkpieceFragment(bool bakedFields) {
-    return std::string("#version 300 es\n") + (bakedFields ? "#define BAKED_FIELDS 1\n" : "") + R"(
+std::string WorkpieceFragment(bool bakedFields, Grain grain = Grain::Both) {
+    const char* only = grain == Grain::Side  ? "#define SIDE_GRAIN_ONLY 1\n"
+                       : grain == Grain::End ? "#define END_GRAIN_ONLY 1\n"
+                                             : "";
+    return std::string("#version 300 es\n") + (bakedFields ? "#define BAKED_FIELDS 1\n" : "") + only + R"(
 precision highp float;
 precision mediump sampler2D;
 in vec3 v_ObjPos;
@@ -263,21 +266,28 @@ vec3 Wood(vec3 p, float rel, float endness) {
 
     // Side grain: fibres along the axis, in long streaks and fine lines. Each
     // grain is worked out only where it shows (most of the surface shows one).
+    // A software rasteriser runs both sides of a branch, so the variants drawn
+    // only where endness is exactly 0 or 1 leave the other grain out; the
+    // result is the same to the bit.
     float side = 1.0;
+#ifndef END_GRAIN_ONLY
     if (endness < 1.0) {
         float streak = Fbm(vec3(p.x * 0.5, p.y * 14.0, p.z * 14.0)) - 0.5;
         float fine = Noise(vec3(p.x * 1.5, p.y * 80.0, p.z * 80.0)) - 0.5;
         side = 1.0 + streak * 0.16 + fine * 0.16;
     }
+#endif
 
     // End grain: pores, radial rays and a darker, more absorbent surface.
     float endg = 1.0;
+#ifndef SIDE_GRAIN_ONLY
     if (endness > 0.0) {
         vec2 dir = normalize(p.yz + vec2(1e-5));
         float pores = smoothstep(0.74, 0.92, Noise(p * 120.0 + 7.0));
         float rays = smoothstep(0.78, 0.95, Noise(vec3(dir * 34.0, rel * 1.2 + p.x * 0.2)));
         endg = 0.82 * (1.0 - pores * 0.18) * (1.0 + rays * 0.1);
     }
+#endif
 
     col *= mix(side, endg, endness);
     col *= 0.94 + 0.12 * slow.y;
@@ -410,12 +420,13 @@ std::shared_ptr<engine::Shader> StraightAlphaShader() {
 namespace {
 
 std::shared_ptr<engine::Shader> RegisterWorkpiece(const std::string& name,
-                                                  const std::shared_ptr<engine::Texture2D>& field) {
+                                                  const std::shared_ptr<engine::Texture2D>& field,
+                                                  Grain grain = Grain::Both) {
     // An unset sampler would read opaque white; a piece with no paint layer
     // bound (a falling offcut) shows bare wood instead.
     auto noPaint = std::make_shared<engine::Texture2D>(1, 1);
     noPaint->SetName("NoPaint");
-    const std::string fragment = WorkpieceFragment(field != nullptr);
+    const std::string fragment = WorkpieceFragment(field != nullptr, grain);
     return Register(name, kWorkpieceVertex, fragment.c_str(), engine::RenderState{},
                     {{"_PaintTex", std::static_pointer_cast<engine::Texture>(noPaint)},
                      {"_WoodField", std::static_pointer_cast<engine::Texture>(field ? field : noPaint)},
@@ -429,6 +440,13 @@ std::shared_ptr<engine::Shader> RegisterWorkpiece(const std::string& name,
 std::shared_ptr<engine::Shader> WorkpieceShader() {
     if (auto shader = engine::Shader::Find(WORKPIECE_SHADER)) return shader;
     return RegisterWorkpiece(WORKPIECE_SHADER, WoodField());
+}
+
+std::shared_ptr<engine::Shader> WorkpieceShader(Grain grain) {
+    if (grain == Grain::Both) return WorkpieceShader();
+    const std::string& name = grain == Grain::Side ? WORKPIECE_SIDE_GRAIN_SHADER : WORKPIECE_END_GRAIN_SHADER;
+    if (auto shader = engine::Shader::Find(name)) return shader;
+    return RegisterWorkpiece(name, WoodField(), grain);
 }
 
 std::shared_ptr<engine::Shader> WorkedOutWorkpieceShader() {

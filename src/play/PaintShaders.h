@@ -19,6 +19,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "lathe/TurningMeshBuilder.h"
 
 namespace spindle {
 
@@ -27,6 +28,8 @@ namespace PaintShaders {
 inline const std::string UV_SPACE_SHADER = "Spindle/PaintUVSpace";
 inline const std::string WORKPIECE_SHADER = "Spindle/Workpiece";
 inline const std::string WORKED_OUT_WORKPIECE_SHADER = "Spindle/WorkpieceWorkedOut";
+inline const std::string WORKPIECE_SIDE_GRAIN_SHADER = "Spindle/WorkpieceSideGrain";
+inline const std::string WORKPIECE_END_GRAIN_SHADER = "Spindle/WorkpieceEndGrain";
 inline const std::string STRAIGHT_ALPHA_SHADER = "Spindle/PaintStraightAlpha";
 
 // Pass 0: up to eight brush stamps in texture space, blended over the bound
@@ -46,6 +49,9 @@ std::shared_ptr<engine::Shader> StraightAlphaShader();
 // baked once into "_WoodField" (when a device is there at registration; the
 // shader works them out per pixel otherwise).
 std::shared_ptr<engine::Shader> WorkpieceShader();
+// The same wood with one grain left out, for surfaces known to show only the
+// other (Grain::Both is WorkpieceShader itself).
+std::shared_ptr<engine::Shader> WorkpieceShader(Grain grain);
 // The same wood with the slow fields always worked out per pixel: the
 // reference for the baked ones.
 std::shared_ptr<engine::Shader> WorkedOutWorkpieceShader();

@@ -46,6 +46,7 @@
 #include "play/LevelStartValueCache.h"
 #include "play/NpcEvaluate.h"
 #include "play/PaintShaders.h"
+#include "play/WorkpieceRenderer.h"
 #include "play/Painter.h"
 #include "play/PaintingController.h"
 #include "play/PaintingToolPanel.h"
@@ -247,7 +248,7 @@ World BuildWorld() {
     w.workpiece = GameObject::Create("Workpiece");
     w.workpiece->SetActive(false);
     w.workpiece->AddComponent<engine::MeshFilter>();
-    w.workpiece->AddComponent<engine::MeshRenderer>(PaintShaders::CreateWorkpieceMaterial(ws.height));
+    w.workpiece->AddComponent<WorkpieceRenderer>(PaintShaders::CreateWorkpieceMaterial(ws.height));
     auto* tc = w.workpiece->AddComponent<TurningController>();
     tc->width = ws.width;
     tc->height = ws.height;

@@ -22,9 +22,11 @@
 #include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/Texture.h"
+#include "lathe/TurningController.h"
 #include "play/PaintShaders.h"
 #include "play/Painter.h"
 #include "play/PaintingController.h"
+#include "play/WorkpieceRenderer.h"
 #include "PaintTestScene.h"
 
 using engine::Color;
@@ -544,5 +546,69 @@ TEST(WoodFieldTest, BakedFieldsDrawTheWoodTheShaderWorksOut) {
     EXPECT_LT(sum / (3.0 * wood), 0.25);
     std::printf("baked against worked-out wood: largest difference %d, %d of %d pixels more than 2, mean %.3f\n", worst,
                 overTwo, wood, sum / (3.0 * wood));
+    engine::World::Clear();
+}
+
+// The play scene's renderer draws the turned surface in runs by grain, each
+// with a variant that leaves the other grain out: the same picture to the bit
+// as the whole mesh with the full shader.
+TEST(WoodFieldTest, GrainRunsDrawTheSamePictureAsTheWholeMesh) {
+    painttest::EnsureContext();
+    ASSERT_TRUE(engine::Graphics::DeviceAvailable());
+    spindle::SinCosTable::Calculate(painttest::kSegments);
+    engine::GameObject* piece = engine::GameObject::Create("Workpiece");
+    piece->transform()->SetLocalEulerAngles({20, 35, 0});
+    piece->AddComponent<engine::MeshFilter>();
+    auto* controller = piece->AddComponent<spindle::TurningController>();
+    controller->width = 3.2f;
+    controller->height = 0.8f;
+    controller->circumferenceSegmentCount = painttest::kSegments;
+    auto* builder = piece->AddComponent<spindle::TurningMeshBuilder>();
+    auto material = spindle::PaintShaders::CreateWorkpieceMaterial(0.8f);
+    auto* byGrain = piece->AddComponent<spindle::WorkpieceRenderer>(material);
+    // A vase with steep shoulders and flat stretches: every kind of run.
+    spindle::GridPath vase{{-12800, 0}};
+    for (int i = 0; i <= 160; ++i) {
+        const double x = -12800 + 25600.0 * i / 160;
+        const double r = 3200 + 2200 * std::tanh(4 * std::sin(x / 2600));
+        vase.push_back({static_cast<ClipperLib::cInt>(x), -static_cast<ClipperLib::cInt>(r)});
+    }
+    vase.push_back({12800, 0});
+    controller->SetPolygon(vase);
+    const auto& runs = builder->GrainRuns();
+    ASSERT_GE(runs.size(), 3u);
+    int next = 0;
+    bool side = false, end = false;
+    for (const auto& r : runs) {
+        EXPECT_EQ(r.firstIndex, next);
+        next += r.count;
+        side |= r.grain == spindle::Grain::Side;
+        end |= r.grain == spindle::Grain::End;
+    }
+    EXPECT_EQ(next, static_cast<int>(builder->Mesh()->Triangles().size()));
+    EXPECT_TRUE(side && end);
+
+    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
+    camGo->transform()->SetPosition({0, 0, -6});
+    auto* cam = camGo->AddComponent<engine::Camera>();
+    auto view = std::make_shared<engine::RenderTexture>(540, 960, 24);
+    ASSERT_TRUE(view->Create());
+    cam->targetTexture = view;
+    auto render = [&] {
+        engine::FrameRenderer::RenderCamera(*cam);
+        auto img = engine::Graphics::ReadPixels(*view);
+        return img ? *img : engine::ImageData{};
+    };
+    const uint64_t variants = spindle::WorkpieceRenderer::VariantDraws();
+    const engine::ImageData inRuns = render();
+    EXPECT_GT(spindle::WorkpieceRenderer::VariantDraws(), variants);
+    byGrain->SetEnabled(false);
+    piece->AddComponent<engine::MeshRenderer>(material);
+    const engine::ImageData whole = render();
+    ASSERT_EQ(inRuns.rgba.size(), whole.rgba.size());
+    int wood = 0;
+    for (size_t i = 0; i < whole.rgba.size(); i += 4) wood += whole.rgba[i] >= 100;
+    EXPECT_GT(wood, 50000);
+    EXPECT_TRUE(inRuns.rgba == whole.rgba);
     engine::World::Clear();
 }

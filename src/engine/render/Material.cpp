@@ -26,6 +26,12 @@ std::shared_ptr<Material> Material::Clone() const {
     return m;
 }
 
+void Material::CopyPropertiesFrom(const Material& other) {
+    props_ = other.props_;
+    renderQueue_ = other.renderQueue_;
+    stateOverride_ = other.stateOverride_;
+}
+
 void Material::SetShader(std::shared_ptr<Shader> shader) {
     Redraw::Mark();
     shader_ = std::move(shader);

@@ -21,6 +21,8 @@ public:
     explicit Material(const std::string& shaderName);
     // A new material with the same shader, properties, queue and state.
     std::shared_ptr<Material> Clone() const;
+    // Takes `other`'s properties, queue and state; keeps this material's shader.
+    void CopyPropertiesFrom(const Material& other);
 
     const std::shared_ptr<Shader>& GetShader() const { return shader_; }
     // Keeps the property values; adds the new shader's defaults that are missing.
