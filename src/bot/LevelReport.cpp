@@ -3,7 +3,16 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
-#if defined(__GLIBC__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define SPINDLE_SANITIZER_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define SPINDLE_SANITIZER_HEAP 1
+#endif
+#endif
+#if defined(SPINDLE_SANITIZER_HEAP)
+#include <sanitizer/allocator_interface.h>
+#elif defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
@@ -39,7 +48,10 @@ long ResidentKb() {
 }
 
 long HeapInUseKb() {
-#if defined(__GLIBC__)
+#if defined(SPINDLE_SANITIZER_HEAP)
+    // A sanitizer's allocator stands in for glibc's, whose counters then read zero.
+    return static_cast<long>(__sanitizer_get_current_allocated_bytes() / 1024);
+#elif defined(__GLIBC__)
     const struct mallinfo2 m = mallinfo2();
     return static_cast<long>((m.uordblks + m.hblkhd) / 1024);
 #else
