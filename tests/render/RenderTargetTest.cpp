@@ -1,6 +1,5 @@
 // Drawing into render targets on a real context and reading the texels back.
 #include <gtest/gtest.h>
-#include <GLES3/gl3.h>
 #include <stb/stb_image.h>
 
 #include "GlFixture.h"
@@ -155,28 +154,6 @@ TEST_F(RenderTargetTest, BlitScalesIntoASmallerTarget) {
     ASSERT_TRUE(img);
     EXPECT_EQ(Texel(*img, 3, 1), (std::array<int, 4>{255, 0, 0, 255}));
     EXPECT_EQ(Texel(*img, 12, 6), (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(Graphics::ActiveRenderTarget(), nullptr);
-}
-
-TEST_F(RenderTargetTest, CopyWholeGivesTheTexelsBlitGives) {
-    DrawLowerLeft();
-    RenderTexture drawn(32, 16), copied(32, 16), scaled(16, 8);
-    ASSERT_TRUE(drawn.Create() && copied.Create() && scaled.Create());
-    Graphics::Blit(*rt, &drawn);
-    // A scissor left on by the caller neither clips the copy nor is lost by it.
-    const PixelRect corner{0, 0, 4, 4};
-    Graphics::SetScissor(&corner);
-    Graphics::CopyWhole(*rt, &copied);
-    Graphics::CopyWhole(*rt, &scaled);  // sizes differ: drawn as a blit
-    auto a = Graphics::ReadPixels(drawn), b = Graphics::ReadPixels(copied), c = Graphics::ReadPixels(scaled);
-    ASSERT_TRUE(a && b && c);
-    EXPECT_EQ(a->rgba, b->rgba);
-    EXPECT_EQ(Texel(*c, 12, 6), (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(Texel(*c, 3, 1), (std::array<int, 4>{255, 0, 0, 255}));
-    GLboolean scissor = GL_FALSE;
-    glGetBooleanv(GL_SCISSOR_TEST, &scissor);
-    EXPECT_EQ(scissor, GL_TRUE);
-    Graphics::SetScissor(nullptr);
     EXPECT_EQ(Graphics::ActiveRenderTarget(), nullptr);
 }
 

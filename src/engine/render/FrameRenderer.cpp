@@ -265,7 +265,7 @@ void FrameRenderer::RenderCamera(Camera& cam) {
         Graphics::SetScissor(nullptr);
     }
     // The scenery, copied opaque over the whole screen in place of the clear.
-    if (run > 0) Graphics::CopyWhole(*Scenery().target, nullptr);
+    if (run > 0) Graphics::Blit(*Scenery().target, nullptr);
     Graphics::SetViewProjection(ctx.view, ctx.projection);
     DrawItems(lists.opaque, 0, lists.opaque.size(), ctx);
     DrawItems(lists.transparent, run, lists.transparent.size(), ctx);

@@ -418,37 +418,6 @@ void Graphics::Blit(Texture& src, RenderTexture* dst, Material* material, int pa
     gfx::RestoreCurrentPass();
 }
 
-void Graphics::CopyWhole(RenderTexture& src, RenderTexture* dst) {
-    if (!deviceAvailable) return;
-    const int w = dst ? dst->Width() : Screen::Width();
-    const int h = dst ? dst->Height() : Screen::Height();
-    // A blit cannot write a multisampled framebuffer (the window's may be).
-    static uint64_t checkedFor = 0;
-    static bool screenSampled = false;
-    if (!dst && checkedFor != contextGeneration) {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        GLint buffers = 0;
-        glGetIntegerv(GL_SAMPLE_BUFFERS, &buffers);
-        screenSampled = buffers > 0;
-        checkedFor = contextGeneration;
-        gfx::BindActiveFramebuffer();
-    }
-    const GLuint readFbo = src.Framebuffer();
-    if (src.Width() != w || src.Height() != h || !readFbo || (!dst && screenSampled) ||
-        (dst && !dst->Framebuffer())) {
-        Blit(src, dst);
-        return;
-    }
-    Redraw::Mark();
-    gfx::FlushBatches();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, readFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, dst ? dst->Framebuffer() : 0);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, w, h, 0, 0, w, h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    if (scissorOn) glEnable(GL_SCISSOR_TEST);
-    gfx::BindActiveFramebuffer();
-}
-
 const Graphics::FrameStats& Graphics::Stats() { return stats; }
 Graphics::FrameStats& Graphics::MutableStats() { return stats; }
 void Graphics::ResetStats() { stats = {}; }

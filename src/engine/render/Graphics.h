@@ -60,10 +60,6 @@ public:
     // Draws `src` over the whole of `dst` (nullptr: the screen), scaled, with
     // `material`'s pass (a plain copy when nullptr; the source is its "_MainTex").
     static void Blit(Texture& src, RenderTexture* dst, Material* material = nullptr, int pass = 0);
-    // Blit's plain copy of a texture the size of `dst` (nullptr: the screen, as
-    // large as Screen's size): a framebuffer copy where the device allows one,
-    // which shades nothing, else a drawn quad. The same texels either way.
-    static void CopyWhole(RenderTexture& src, RenderTexture* dst);
 
     // Draws `mesh` now with the pass made current by Material::SetPass.
     static void DrawMeshNow(const Mesh& mesh, const Matrix4x4& localToWorld);
