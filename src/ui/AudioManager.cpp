@@ -78,13 +78,13 @@ void AudioManager::StopBackgroundMusic() {
     if (bgMusicSource && bgMusicSource->IsPlaying()) bgMusicSource->Stop();
 }
 
-std::shared_ptr<engine::AudioClip> AudioManager::LoadClip(const std::string& name) {
+std::shared_ptr<engine::AudioClip> AudioManager::LoadClip(const std::string& name, bool stream) {
     // Weak entries: a clip decoded for one sound device is not kept past its users.
     static std::map<std::string, std::weak_ptr<engine::AudioClip>> cache;
     if (auto clip = cache[name].lock()) return clip;
     const std::string path = engine::AssetDatabase::AudioClipPath(name);
     if (path.empty()) return nullptr;
-    auto clip = engine::AudioClip::Load(path);
+    auto clip = stream ? engine::AudioClip::LoadStream(path) : engine::AudioClip::Load(path);
     cache[name] = clip;
     return clip;
 }

@@ -61,7 +61,8 @@ public:
 
     // A clip of the asset folder by name ("voice_happy" is audio/voice_happy.wav),
     // shared while anyone holds it; nullptr when there is no such sound.
-    static std::shared_ptr<engine::AudioClip> LoadClip(const std::string& name);
+    // `stream`: kept encoded and decoded as it plays (music).
+    static std::shared_ptr<engine::AudioClip> LoadClip(const std::string& name, bool stream = false);
 
     // The click of every button: a no-op when the service is not in the scene.
     static void ButtonClick() {

@@ -201,7 +201,7 @@ AudioManager* SharedPanels::BuildAudioManager() {
     engine::Transform* t = go->transform();
     audio->soundSource = Source(t, "SoundSource");
     engine::AudioSource* music = Source(t, "BgMusicSource");
-    music->SetClip(AudioManager::LoadClip("music"));
+    music->SetClip(AudioManager::LoadClip("music", true));  // streamed: 0.3 MB, not 5.6 MB decoded
     music->SetLoop(true);
     music->SetVolume(0.5f);
     audio->bgMusicSource = music;

@@ -211,6 +211,10 @@ TEST(ShippedSound, EveryClipLoadsAndTheLoopsClose) {
         if (c == "music.ogg") {
             EXPECT_GE(clip->Length(), 20.f);
             EXPECT_LE(clip->Length(), 40.f);
+            // The game streams it.
+            auto stream = engine::AudioClip::LoadStream((kBuilt / "audio" / c).string());
+            ASSERT_TRUE(stream);
+            EXPECT_NEAR(stream->Length(), clip->Length(), 0.05f);
         }
     }
     for (const char* loop : {"carving_loop.wav", "sanding_loop.wav"}) {

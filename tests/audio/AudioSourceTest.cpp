@@ -141,4 +141,46 @@ TEST_F(AudioTest, ShortClipEndsWhileLoopingOneGoesOn) {
     EXPECT_TRUE(other->IsPlaying());
 }
 
+TEST_F(AudioTest, StreamedClipPlaysPausesAndEndsLikeADecodedOne) {
+    const auto ogg = (std::filesystem::path(__FILE__).parent_path() / "tone.ogg").string();
+    auto decoded = AudioClip::Load(ogg);
+    auto streamed = AudioClip::LoadStream(ogg);
+    ASSERT_TRUE(decoded && streamed);
+    EXPECT_TRUE(streamed->Streamed());
+    EXPECT_NEAR(streamed->Length(), decoded->Length(), 0.01f);
+    EXPECT_LT(streamed->HeldBytes() * 4, decoded->HeldBytes());
+    EXPECT_EQ(AudioClip::LoadStream("/nonexistent/music.ogg"), nullptr);
+
+    AudioSource* src = MakeSource();
+    src->SetClip(streamed);
+    src->SetLoop(true);
+    src->Play();
+    EXPECT_TRUE(src->IsPlaying());
+    EXPECT_EQ(AudioDevice::SoundingCount(), 1);
+    src->Pause();
+    EXPECT_TRUE(src->IsPaused());
+    EXPECT_EQ(AudioDevice::SoundingCount(), 0);
+    src->Play();
+    EXPECT_TRUE(src->IsPlaying());
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));  // twice the tone: looping goes on
+    EXPECT_TRUE(src->IsPlaying());
+
+    // Another source's stream takes over; the first no longer counts as playing.
+    AudioSource* other = MakeSource();
+    other->SetClip(AudioClip::LoadStream(ogg));
+    other->Play();
+    EXPECT_TRUE(other->IsPlaying());
+    EXPECT_FALSE(src->IsPlaying());
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));  // played once through, it has ended
+    EXPECT_FALSE(other->IsPlaying());
+
+    // The device closed and opened again: the stream opens again too.
+    AudioDevice::Shutdown();
+    ASSERT_TRUE(AudioDevice::Ensure());
+    src->Play();
+    EXPECT_TRUE(src->IsPlaying());
+    src->Stop();
+    EXPECT_EQ(AudioDevice::SoundingCount(), 0);
+}
+
 }  // namespace

@@ -487,6 +487,30 @@ TEST_F(PaintLayerTest, KeptPaintFileShowsAsTheLayerDoes) {
     EXPECT_LE(worst, 2);
 }
 
+namespace {
+
+// A camera at (0, 0, -6) drawing into its own 540 x 960 target; Render draws
+// it and reads the picture back.
+struct TargetView {
+    engine::Camera* cam = nullptr;
+    std::shared_ptr<engine::RenderTexture> view;
+    bool Create() {
+        engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
+        camGo->transform()->SetPosition({0, 0, -6});
+        cam = camGo->AddComponent<engine::Camera>();
+        view = std::make_shared<engine::RenderTexture>(540, 960, 24);
+        cam->targetTexture = view;
+        return view->Create();
+    }
+    engine::ImageData Render() const {
+        engine::FrameRenderer::RenderCamera(*cam);
+        auto img = engine::Graphics::ReadPixels(*view);
+        return img ? *img : engine::ImageData{};
+    }
+};
+
+}  // namespace
+
 TEST(WoodFieldTest, BakedFieldsDrawTheWoodTheShaderWorksOut) {
     painttest::EnsureContext();
     ASSERT_TRUE(engine::Graphics::DeviceAvailable());
@@ -503,12 +527,8 @@ TEST(WoodFieldTest, BakedFieldsDrawTheWoodTheShaderWorksOut) {
     std::vector<spindle::TurningMeshBuilder::EdgeVertexProp> rings;
     spindle::TurningMeshBuilder::Build(*mesh, edge, 0, 0, 3.2f, 0.8f, painttest::kSegments, rings);
 
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->transform()->SetPosition({0, 0, -6});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    auto view = std::make_shared<engine::RenderTexture>(540, 960, 24);
-    ASSERT_TRUE(view->Create());
-    cam->targetTexture = view;
+    TargetView target;
+    ASSERT_TRUE(target.Create());
     engine::GameObject* piece = engine::GameObject::Create("Workpiece");
     piece->transform()->SetLocalEulerAngles({20, 35, 0});
     piece->AddComponent<engine::MeshFilter>(mesh);
@@ -516,11 +536,7 @@ TEST(WoodFieldTest, BakedFieldsDrawTheWoodTheShaderWorksOut) {
     piece->AddComponent<engine::MeshRenderer>(material);
     ASSERT_EQ(material->GetTexture("_WoodField")->Name(), "WoodField") << "the fields were not baked";
 
-    auto render = [&] {
-        engine::FrameRenderer::RenderCamera(*cam);
-        auto img = engine::Graphics::ReadPixels(*view);
-        return img ? *img : engine::ImageData{};
-    };
+    auto render = [&] { return target.Render(); };
     const engine::ImageData baked = render();
     material->SetShader(spindle::PaintShaders::WorkedOutWorkpieceShader());
     const engine::ImageData workedOut = render();
@@ -588,17 +604,9 @@ TEST(WoodFieldTest, GrainRunsDrawTheSamePictureAsTheWholeMesh) {
     EXPECT_EQ(next, static_cast<int>(builder->Mesh()->Triangles().size()));
     EXPECT_TRUE(side && end);
 
-    engine::GameObject* camGo = engine::GameObject::Create("Main Camera");
-    camGo->transform()->SetPosition({0, 0, -6});
-    auto* cam = camGo->AddComponent<engine::Camera>();
-    auto view = std::make_shared<engine::RenderTexture>(540, 960, 24);
-    ASSERT_TRUE(view->Create());
-    cam->targetTexture = view;
-    auto render = [&] {
-        engine::FrameRenderer::RenderCamera(*cam);
-        auto img = engine::Graphics::ReadPixels(*view);
-        return img ? *img : engine::ImageData{};
-    };
+    TargetView target;
+    ASSERT_TRUE(target.Create());
+    auto render = [&] { return target.Render(); };
     const uint64_t variants = spindle::WorkpieceRenderer::VariantDraws();
     const engine::ImageData inRuns = render();
     EXPECT_GT(spindle::WorkpieceRenderer::VariantDraws(), variants);

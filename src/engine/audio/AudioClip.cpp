@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <set>
 
 #include "engine/audio/AudioDevice.h"
 
@@ -31,6 +32,31 @@ void PutTag(std::vector<unsigned char>& out, const char* tag) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<unsigned char>(tag[i]));
 }
 
+// Streamed clips with an open stream, closed before the mixer closes: a
+// stream freed after that would call into a codec already shut down.
+std::set<AudioClip*>& OpenStreams() {
+    static std::set<AudioClip*> open;
+    return open;
+}
+
+bool ReadFile(const std::string& path, std::vector<unsigned char>& bytes) {
+    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+    if (!rw) return false;
+    const Sint64 size = SDL_RWsize(rw);
+    if (size > 0 && size < INT32_MAX) {
+        bytes.resize(static_cast<size_t>(size));
+        if (SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+    }
+    SDL_RWclose(rw);
+    return !bytes.empty();
+}
+
+std::string ClipName(std::string name) {
+    if (const size_t slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
+    if (const size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) name.resize(dot);
+    return name;
+}
+
 }  // namespace
 
 AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, float length)
@@ -38,6 +64,28 @@ AudioClip::AudioClip(std::string name, Mix_Chunk* chunk, float length)
 
 AudioClip::~AudioClip() {
     if (chunk_) Mix_FreeChunk(chunk_);
+    if (music_) {
+        OpenStreams().erase(this);
+        Mix_FreeMusic(music_);
+    }
+}
+
+size_t AudioClip::HeldBytes() const { return chunk_ ? chunk_->alen : encoded_.size(); }
+
+Mix_Music* AudioClip::Music() {
+    if (music_ || encoded_.empty() || !AudioDevice::Ensure()) return music_;
+    SDL_RWops* rw = SDL_RWFromConstMem(encoded_.data(), static_cast<int>(encoded_.size()));
+    music_ = rw ? Mix_LoadMUS_RW(rw, 1) : nullptr;
+    if (music_) OpenStreams().insert(this);
+    return music_;
+}
+
+void AudioClip::CloseStreams() {
+    for (AudioClip* clip : OpenStreams()) {
+        Mix_FreeMusic(clip->music_);
+        clip->music_ = nullptr;
+    }
+    OpenStreams().clear();
 }
 
 std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(const std::string& name, const void* data, size_t size) {
@@ -56,20 +104,26 @@ std::shared_ptr<AudioClip> AudioClip::LoadFromMemory(const std::string& name, co
 }
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& path) {
-    SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-    if (!rw) return nullptr;
     std::vector<unsigned char> bytes;
-    const Sint64 size = SDL_RWsize(rw);
-    if (size > 0 && size < INT32_MAX) {
-        bytes.resize(static_cast<size_t>(size));
-        if (SDL_RWread(rw, bytes.data(), 1, bytes.size()) != bytes.size()) bytes.clear();
+    if (!ReadFile(path, bytes)) return nullptr;
+    return LoadFromMemory(ClipName(path), bytes.data(), bytes.size());
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadStream(const std::string& path) {
+    std::vector<unsigned char> bytes;
+    if (!ReadFile(path, bytes)) return nullptr;
+    const std::string name = ClipName(path);
+    if (!AudioDevice::Ensure()) return std::shared_ptr<AudioClip>(new AudioClip(name, nullptr, 0));
+    auto clip = std::shared_ptr<AudioClip>(new AudioClip(name, nullptr, 0));
+    clip->encoded_ = std::move(bytes);
+    Mix_Music* music = clip->Music();
+    const double seconds = music ? Mix_MusicDuration(music) : -1.0;
+    if (!music || seconds <= 0) {
+        std::fprintf(stderr, "audio: cannot stream %s: %s\n", name.c_str(), Mix_GetError());
+        return nullptr;
     }
-    SDL_RWclose(rw);
-    if (bytes.empty()) return nullptr;
-    std::string name = path;
-    if (const size_t slash = name.find_last_of('/'); slash != std::string::npos) name = name.substr(slash + 1);
-    if (const size_t dot = name.find_last_of('.'); dot != std::string::npos && dot > 0) name.resize(dot);
-    return LoadFromMemory(name, bytes.data(), bytes.size());
+    clip->length_ = static_cast<float>(seconds);
+    return clip;
 }
 
 std::vector<unsigned char> AudioClip::EncodeWav(const std::vector<float>& samples, int channels, int frequency) {

@@ -1,12 +1,14 @@
 #pragma once
-// A decoded sound (WAV or OGG file, or samples made in code), shared by the
-// sources that play it. Clips are decoded to the device format on load.
+// A sound (WAV or OGG file, or samples made in code), shared by the sources
+// that play it. Clips are decoded to the device format on load, except
+// streamed ones (music), kept encoded and decoded as they play.
 #include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
 
 struct Mix_Chunk;
+struct _Mix_Music;
 
 namespace engine {
 
@@ -14,6 +16,10 @@ class AudioClip {
 public:
     // Decodes a WAV or OGG file; nullptr when it is missing or unreadable.
     static std::shared_ptr<AudioClip> Load(const std::string& path);
+    // A long clip (music) kept as its file's bytes and decoded while it plays:
+    // a 32 s track holds its 0.3 MB file instead of 5.6 MB of samples. One
+    // streamed clip sounds at a time; starting another stops it.
+    static std::shared_ptr<AudioClip> LoadStream(const std::string& path);
     // Decodes a WAV or OGG file held in memory.
     static std::shared_ptr<AudioClip> LoadFromMemory(const std::string& name, const void* data, size_t size);
     // A clip from interleaved samples in [-1, 1] (synthesised sounds).
@@ -30,14 +36,23 @@ public:
     // Duration in seconds.
     float Length() const { return length_; }
     // False when no sound device is open: the clip then plays as silence.
-    bool HasData() const { return chunk_ != nullptr; }
-    // AudioSource use.
+    bool HasData() const { return chunk_ != nullptr || !encoded_.empty(); }
+    bool Streamed() const { return !encoded_.empty(); }
+    // Bytes of sound held in memory (decoded samples, or the file's bytes when streamed).
+    size_t HeldBytes() const;
+    // AudioDevice use.
     Mix_Chunk* Chunk() const { return chunk_; }
+    // The stream, opened on first use and again after the device was closed.
+    _Mix_Music* Music();
+    // Closes every open stream (the device is about to close).
+    static void CloseStreams();
 
 private:
     AudioClip(std::string name, Mix_Chunk* chunk, float length);
     std::string name_;
     Mix_Chunk* chunk_ = nullptr;
+    std::vector<unsigned char> encoded_;
+    _Mix_Music* music_ = nullptr;
     float length_ = 0;
 };
 

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/audio/AudioClip.h"
+
 namespace engine {
 
 namespace {
@@ -16,6 +18,9 @@ namespace {
 // Main-thread bookkeeping: which generation currently owns each channel.
 std::vector<uint32_t> g_generation;
 uint32_t g_nextGeneration = 1;
+// The music stream is one voice of its own, told from the channels by its number.
+constexpr int kMusicChannel = 1 << 24;
+uint32_t g_musicGeneration = 0;
 
 bool WantDummy(bool preferDummy) {
     if (preferDummy || std::getenv("SPINDLE_TEST")) return true;
@@ -69,15 +74,19 @@ std::string AudioDevice::DriverName() {
 void AudioDevice::Shutdown() {
     if (mode_ == AudioMode::Device || mode_ == AudioMode::Dummy) {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        AudioClip::CloseStreams();
         Mix_CloseAudio();
         Mix_Quit();
         if (SDL_WasInit(SDL_INIT_AUDIO)) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     g_generation.clear();
+    g_musicGeneration = 0;
     mode_ = AudioMode::Unopened;
 }
 
 bool AudioDevice::Owns(Voice v) {
+    if (v.channel == kMusicChannel) return v.generation != 0 && v.generation == g_musicGeneration;
     return v.channel >= 0 && static_cast<size_t>(v.channel) < g_generation.size() &&
            g_generation[static_cast<size_t>(v.channel)] == v.generation;
 }
@@ -100,30 +109,68 @@ Voice AudioDevice::Start(Mix_Chunk* chunk, bool loop, float volume) {
     return v;
 }
 
+Voice AudioDevice::Start(AudioClip& clip, bool loop, float volume) {
+    if (!clip.Streamed()) return Start(clip.Chunk(), loop, volume);
+    Mix_Music* music = clip.Music();
+    if (!music) return {};
+    Mix_HaltMusic();
+    Mix_VolumeMusic(ToMixVolume(volume));
+    // A count of 0 plays the stream once through.
+    if (Mix_PlayMusic(music, loop ? -1 : 0) < 0) {
+        g_musicGeneration = 0;
+        return {};
+    }
+    g_musicGeneration = g_nextGeneration++;
+    return {kMusicChannel, g_musicGeneration};
+}
+
 void AudioDevice::Stop(Voice v) {
     if (!Owns(v)) return;
+    if (v.channel == kMusicChannel) {
+        Mix_HaltMusic();
+        g_musicGeneration = 0;
+        return;
+    }
     Mix_HaltChannel(v.channel);
     g_generation[static_cast<size_t>(v.channel)] = 0;
 }
 
 void AudioDevice::Pause(Voice v) {
-    if (Owns(v)) Mix_Pause(v.channel);
+    if (!Owns(v)) return;
+    if (v.channel == kMusicChannel)
+        Mix_PauseMusic();
+    else
+        Mix_Pause(v.channel);
 }
 
 void AudioDevice::Resume(Voice v) {
-    if (Owns(v)) Mix_Resume(v.channel);
+    if (!Owns(v)) return;
+    if (v.channel == kMusicChannel)
+        Mix_ResumeMusic();
+    else
+        Mix_Resume(v.channel);
 }
 
 void AudioDevice::SetVolume(Voice v, float volume) {
-    if (Owns(v)) Mix_Volume(v.channel, ToMixVolume(volume));
+    if (!Owns(v)) return;
+    if (v.channel == kMusicChannel)
+        Mix_VolumeMusic(ToMixVolume(volume));
+    else
+        Mix_Volume(v.channel, ToMixVolume(volume));
 }
 
-bool AudioDevice::Alive(Voice v) { return Owns(v) && Mix_Playing(v.channel); }
+bool AudioDevice::Alive(Voice v) {
+    if (!Owns(v)) return false;
+    return v.channel == kMusicChannel ? Mix_PlayingMusic() != 0 : Mix_Playing(v.channel) != 0;
+}
 
-bool AudioDevice::Paused(Voice v) { return Alive(v) && Mix_Paused(v.channel); }
+bool AudioDevice::Paused(Voice v) {
+    if (!Alive(v)) return false;
+    return v.channel == kMusicChannel ? Mix_PausedMusic() != 0 : Mix_Paused(v.channel) != 0;
+}
 
 int AudioDevice::SoundingCount() {
-    int n = 0;
+    int n = g_musicGeneration != 0 && Mix_PlayingMusic() && !Mix_PausedMusic() ? 1 : 0;
     for (size_t i = 0; i < g_generation.size(); ++i)
         if (Mix_Playing(static_cast<int>(i)) && !Mix_Paused(static_cast<int>(i))) ++n;
     return n;

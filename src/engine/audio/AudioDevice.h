@@ -10,6 +10,10 @@
 struct Mix_Chunk;
 
 namespace engine {
+class AudioClip;
+}
+
+namespace engine {
 
 enum class AudioMode { Unopened, Device, Dummy, None };
 
@@ -39,6 +43,9 @@ public:
 
     // Voices. volume is 0..1; loop repeats until stopped.
     static Voice Start(Mix_Chunk* chunk, bool loop, float volume);
+    // A clip's voice: a channel for a decoded clip, the music stream for a
+    // streamed one (which stops the stream playing before).
+    static Voice Start(AudioClip& clip, bool loop, float volume);
     static void Stop(Voice v);
     static void Pause(Voice v);
     static void Resume(Voice v);

@@ -38,7 +38,7 @@ void AudioSource::Play() {
     }
     AudioDevice::Stop(main_);
     paused_ = false;
-    main_ = clip_ ? AudioDevice::Start(clip_->Chunk(), loop_, EffectiveVolume(1.0f)) : Voice{};
+    main_ = clip_ ? AudioDevice::Start(*clip_, loop_, EffectiveVolume(1.0f)) : Voice{};
 }
 
 void AudioSource::Stop() {
@@ -65,7 +65,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& clip, float volu
     if (!clip) return;
     Prune();
     const float scale = std::max(0.0f, volumeScale);
-    const Voice v = AudioDevice::Start(clip->Chunk(), false, EffectiveVolume(scale));
+    const Voice v = AudioDevice::Start(*clip, false, EffectiveVolume(scale));
     if (!v.Valid()) return;
     // A one-shot started while the source is paused waits with it.
     if (paused_) AudioDevice::Pause(v);
