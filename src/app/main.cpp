@@ -50,6 +50,14 @@ void ReturnBigBlocksToTheSystem() {
     mallopt(M_TRIM_THRESHOLD, 1024 * 1024);
 #endif
 }
+
+// A scene change frees most of what the last scene held, in holes all through
+// the heap that trimming at its top cannot reach: those pages go back too.
+void ReturnFreedPagesAfterEachScene() {
+#if defined(__GLIBC__)
+    engine::SceneManager::sceneLoaded.Add([](const engine::Scene&) { malloc_trim(0); });
+#endif
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,6 +126,7 @@ int Run(int argc, char** argv) {
     }
     auto engPtr = std::make_unique<engine::Engine>(std::move(platform));
     engine::Engine& eng = *engPtr;
+    ReturnFreedPagesAfterEachScene();  // after the engine's own release of the scene's textures
     spindle::RegisterScenes(eng, opt);
     eng.AddPhaseHook(engine::FramePhase::PostRender, [](float dt) { spindle::SaveStatusNotice::Tick(dt); });
     if (const auto damaged = spindle::ShippedData::Check()) {
