@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "AdsFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -54,6 +56,16 @@ TEST_F(NativeAdViewTest, TheBuiltClipDecodesIntoFramesThatChange) {
     ASSERT_TRUE(d.NextFrame(again));
     EXPECT_EQ(again, first);
     EXPECT_FALSE(engine::VideoDecoder().Open("/nonexistent.mp4"));
+
+    // Opened by the demuxer its extension names; one whose name misleads is probed instead.
+    const auto misnamed = std::filesystem::temp_directory_path() / "spindle_promo_misnamed.webm";
+    std::filesystem::copy_file(engine::Paths::Join(engine::Paths::AssetRoot(), "video/promo_bowl.mp4"), misnamed,
+                               std::filesystem::copy_options::overwrite_existing);
+    engine::VideoDecoder probed;
+    ASSERT_TRUE(probed.Open(misnamed.string())) << probed.Error();
+    ASSERT_TRUE(probed.NextFrame(again));
+    EXPECT_EQ(again, first);
+    std::filesystem::remove(misnamed);
 }
 
 TEST_F(NativeAdViewTest, PlaceholderPlaysUntilANativeAdvertArrivesAndItsButtonsOpenThePage) {

@@ -7,9 +7,27 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <cctype>
 #include <cstring>
+#include <string>
 
 namespace engine {
+
+namespace {
+
+// The demuxer a file's extension names, so opening it does not run every
+// demuxer's probe (each probe brings its code into memory); nullptr: probe.
+const AVInputFormat* FormatByExtension(const std::string& path) {
+    const size_t dot = path.find_last_of('.');
+    if (dot == std::string::npos) return nullptr;
+    std::string ext = path.substr(dot + 1);
+    for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (ext == "mp4" || ext == "m4v" || ext == "mov") return av_find_input_format("mp4");
+    if (ext == "webm" || ext == "mkv") return av_find_input_format("matroska");
+    return nullptr;
+}
+
+}  // namespace
 
 struct VideoDecoder::Impl {
     AVFormatContext* format = nullptr;
@@ -48,7 +66,10 @@ bool VideoDecoder::Open(const std::string& path) {
         error_ = path + ": " + what;
         return false;
     };
-    if (avformat_open_input(&impl->format, path.c_str(), nullptr, nullptr) < 0) return fail("cannot open");
+    // A file whose contents do not match its extension is probed after all.
+    if (avformat_open_input(&impl->format, path.c_str(), FormatByExtension(path), nullptr) < 0 &&
+        avformat_open_input(&impl->format, path.c_str(), nullptr, nullptr) < 0)
+        return fail("cannot open");
     if (avformat_find_stream_info(impl->format, nullptr) < 0) return fail("no stream information");
     const AVCodec* decoder = nullptr;
     impl->stream = av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
