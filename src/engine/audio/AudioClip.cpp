@@ -113,8 +113,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadStream(const std::string& path) {
     std::vector<unsigned char> bytes;
     if (!ReadFile(path, bytes)) return nullptr;
     const std::string name = ClipName(path);
-    if (!AudioDevice::Ensure()) return std::shared_ptr<AudioClip>(new AudioClip(name, nullptr, 0));
     auto clip = std::shared_ptr<AudioClip>(new AudioClip(name, nullptr, 0));
+    if (!AudioDevice::Ensure()) return clip;  // no device: silent
     clip->encoded_ = std::move(bytes);
     Mix_Music* music = clip->Music();
     const double seconds = music ? Mix_MusicDuration(music) : -1.0;

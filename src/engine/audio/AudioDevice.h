@@ -10,10 +10,8 @@
 struct Mix_Chunk;
 
 namespace engine {
-class AudioClip;
-}
 
-namespace engine {
+class AudioClip;
 
 enum class AudioMode { Unopened, Device, Dummy, None };
 

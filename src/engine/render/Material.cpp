@@ -20,9 +20,7 @@ Material::Material(const std::string& shaderName) {
 std::shared_ptr<Material> Material::Clone() const {
     auto m = std::make_shared<Material>(shader_);
     m->name_ = name_;
-    m->props_ = props_;
-    m->renderQueue_ = renderQueue_;
-    m->stateOverride_ = stateOverride_;
+    m->CopyPropertiesFrom(*this);
     return m;
 }
 

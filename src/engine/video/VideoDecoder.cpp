@@ -67,8 +67,9 @@ bool VideoDecoder::Open(const std::string& path) {
         return false;
     };
     // A file whose contents do not match its extension is probed after all.
-    if (avformat_open_input(&impl->format, path.c_str(), FormatByExtension(path), nullptr) < 0 &&
-        avformat_open_input(&impl->format, path.c_str(), nullptr, nullptr) < 0)
+    const AVInputFormat* named = FormatByExtension(path);
+    if (avformat_open_input(&impl->format, path.c_str(), named, nullptr) < 0 &&
+        (!named || avformat_open_input(&impl->format, path.c_str(), nullptr, nullptr) < 0))
         return fail("cannot open");
     if (avformat_find_stream_info(impl->format, nullptr) < 0) return fail("no stream information");
     const AVCodec* decoder = nullptr;
