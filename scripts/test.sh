@@ -30,9 +30,10 @@ echo "package: $(ls build/spindle_*.deb)"
 
 stage "bot: three levels"
 bot_dir=$(mktemp -d)
-# A small window and one-second adverts: the same game, less to draw and wait for.
+# A small window and one-second adverts: the same game, less to draw and wait for. Each frame
+# drawn only where it changed is drawn whole too and must be the same picture.
 ./build/spindle --headless --autoplay 3 --seed 1 --width 360 --height 640 --ads reward=1,inter=1 --data-dir "$bot_dir" \
-  --screenshot-dir "$bot_dir/shots" > "$bot_dir/levels.jsonl"
+  --screenshot-dir "$bot_dir/shots" --check-partial-frames > "$bot_dir/levels.jsonl"
 ./build/check_autoplay "$bot_dir/levels.jsonl" --levels 3 --min-good 2 --data-dir "$bot_dir"
 ls "$bot_dir"/shots/level01_*_turning.png > /dev/null
 

@@ -10,15 +10,18 @@
 #include "bot/ProgressionErrands.h"
 #include "engine/app/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/FrameRenderer.h"
 
 namespace spindle::bot {
 
 namespace {
+constexpr int EXIT_PARTIAL_FRAMES_DIFFER = 5;
 struct Settings {
     int levels = 0;
     std::string screenshotDir;
     int frameBudget = 20000;
     int firstAction = 0;
+    bool checkPartial = false;
 };
 Settings& Options() {
     static Settings s;
@@ -33,6 +36,8 @@ void Autoplay::AddOptions(CLI::App& cli) {
     cli.add_option("--autoplay-budget", s.frameBudget, "With --autoplay: frames one level may take (fails beyond)");
     cli.add_option("--autoplay-first-action", s.firstAction,
                    "With --autoplay: start the results order (claim, claim x3, keep, replay) at this step");
+    cli.add_flag("--check-partial-frames", s.checkPartial,
+                 "With --autoplay: draw every partially drawn frame whole as well and fail if the two differ");
 }
 
 bool Autoplay::Enabled() { return Options().levels > 0; }
@@ -54,7 +59,21 @@ int Autoplay::Run(engine::Engine& eng, uint64_t seed, uint64_t maxFrames, float 
     eng.AddPhaseHook(engine::FramePhase::Render, [ref, &eng](float) {
         if (PlayerBot* b = ref.Get()) b->AfterRender(eng.GetPlatform().Width(), eng.GetPlatform().Height());
     });
+    engine::FrameRenderer::SetCheckPartialFrames(s.checkPartial);
     eng.Run(maxFrames, fixedStep);
+    const auto& partial = engine::FrameRenderer::Partial();
+    std::fprintf(stderr,
+                 "autoplay: frames drawn whole %llu, partly %llu (%.1f %% of the screen on average), of "
+                 "which unchanged %llu\n",
+                 static_cast<unsigned long long>(partial.whole), static_cast<unsigned long long>(partial.partial),
+                 partial.partial ? 100.0 * partial.pixelShare / static_cast<double>(partial.partial) : 0.0,
+                 static_cast<unsigned long long>(partial.unchanged));
+    if (s.checkPartial) {
+        std::fprintf(stderr, "autoplay: partial frames checked %llu, differing %llu\n",
+                     static_cast<unsigned long long>(partial.checked),
+                     static_cast<unsigned long long>(partial.mismatched));
+        if (partial.mismatched > 0) return EXIT_PARTIAL_FRAMES_DIFFER;
+    }
     PlayerBot* b = ref.Get();
     if (!b) return PlayerBot::EXIT_LEVEL_UNFINISHED;
     if (!b->Done()) {

@@ -20,9 +20,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FrameRenderer.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiFactory.h"
 
 using namespace engine;
@@ -250,6 +252,74 @@ TEST_F(RenderOnDemandTest, TheUiAtlasIsUploadedAgainOnANewContext) {
     Redraw::Mark();
     Tick(1);
     EXPECT_EQ(ScreenPixel(gl.Width() / 2, gl.Height() / 2), (std::array<int, 3>{255, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+// Where the screen keeps its picture, a frame draws only the rectangle around
+// what changed, and each such frame is the same picture as one drawn whole
+// (the check draws both and compares them).
+TEST_F(RenderOnDemandTest, PartialFramesDrawOnlyWhatChangedAndMatchWholeOnes) {
+    FrameRenderer::SetScreenKeepsPicture(true);
+    FrameRenderer::SetCheckPartialFrames(true);
+    Canvas* canvas = UiFactory::CreateCanvas("HUD");
+    Image* a = UiFactory::CreateImage(canvas->transform(), "a", "", {60, 60}, Color(1, 0, 0, 1));
+    Image* b = UiFactory::CreateImage(canvas->transform(), "b", "", {40, 40}, Color(0, 1, 0, 0.5f));
+    auto tex = std::make_shared<Texture2D>(2, 2);
+    for (int i = 0; i < 4; ++i) tex->SetPixel(i % 2, i / 2, Color::White());
+    sprite->sprite = Sprite::Create(tex, {}, {0.5f, 0.5f}, 2.0f);
+    Tick(2);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"sprite moves",
+         [&] {
+             sprite->transform()->SetPosition({0.2f, 0.1f, 0});
+         }},
+        {"sprite colour", [&] { sprite->color = Color(1, 1, 0, 0.7f); }},
+        {"texture pixel", [&] { tex->SetPixel(1, 1, Color(0, 0, 0, 1)); }},
+        {"material", [&] { sprite->GetMaterial()->SetColor(Color(0.5f, 1, 1, 1)); }},
+        {"image colour", [&] { a->SetColor(Color(0, 0, 1, 1)); }},
+        {"image moves",
+         [&] {
+             b->rectTransform()->SetAnchoredPosition({20, 10});
+         }},
+        {"images swap order", [&] { b->transform()->SetAsFirstSibling(); }},
+        {"image appears",
+         [&] {
+             UiFactory::CreateImage(canvas->transform(), "c", "", {30, 30}, Color::White());
+         }},
+        {"image hidden", [&] { a->gameObject()->SetActive(false); }},
+        {"sprite hidden", [&] { sprite->gameObject()->SetActive(false); }},
+    };
+    for (const auto& [what, change] : changes) {
+        const auto before = FrameRenderer::Partial();
+        change();
+        Tick(1);
+        const auto& after = FrameRenderer::Partial();
+        EXPECT_EQ(after.mismatched, 0u) << what;
+        EXPECT_EQ(after.whole + after.partial, before.whole + before.partial + 1) << what;
+    }
+    const auto& stats = FrameRenderer::Partial();
+    EXPECT_GE(stats.partial, 6u);  // the order swap, at least, is drawn whole
+    EXPECT_LT(stats.pixelShare / static_cast<double>(stats.partial), 0.5);
+
+    // Outside the changed rectangle the screen is left as it was: spoil a corner
+    // and the check, comparing with a whole frame, sees it.
+    sprite->gameObject()->SetActive(true);
+    Tick(1);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 4, 4);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    const uint64_t mismatched = FrameRenderer::Partial().mismatched;
+    sprite->transform()->SetPosition({0.1f, 0.1f, 0});
+    Tick(1);
+    EXPECT_EQ(FrameRenderer::Partial().mismatched, mismatched + 1);
+    FrameRenderer::SetCheckPartialFrames(false);
+    FrameRenderer::SetScreenKeepsPicture(false);
 }
 
 }  // namespace

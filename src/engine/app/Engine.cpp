@@ -18,6 +18,7 @@ namespace engine {
 
 Engine::Engine(std::unique_ptr<Platform> platform) : platform_(std::move(platform)) {
     current_ = this;
+    FrameRenderer::SetScreenKeepsPicture(platform_->KeepsPicture());
     // Rigid bodies integrate first in the physics phase, before any other hook.
     AddPhaseHook(FramePhase::Physics, [](float dt) { Physics::Step(dt); });
     // The frame renderer draws first in the render phase, so later hooks (screenshots) see the whole frame.

@@ -32,6 +32,9 @@ public:
     // Seconds since the previous call (wall clock).
     virtual float FrameSeconds() = 0;
     virtual bool IsHeadless() const = 0;
+    // Whether the screen holds its picture from one presented frame to the
+    // next (an off-screen surface), so a frame may redraw only what changed.
+    virtual bool KeepsPicture() const { return false; }
 };
 
 // No window, no GL: only for logic tests and benchmarks.

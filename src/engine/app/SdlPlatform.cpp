@@ -68,7 +68,7 @@ bool SdlPlatform::PumpEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) AppLifecycle::NotifyFocus(false);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) AppLifecycle::NotifyFocus(true);
                 // Shown again, uncovered or resized: the window needs its picture back.
-                Redraw::Mark();
+                Redraw::MarkWhole();
                 break;
             case SDL_APP_WILLENTERBACKGROUND: AppLifecycle::NotifyPause(true); break;
             case SDL_APP_DIDENTERFOREGROUND: AppLifecycle::NotifyPause(false); break;

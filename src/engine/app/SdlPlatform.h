@@ -22,6 +22,8 @@ public:
     bool HasGraphics() const override { return context_ != nullptr; }
     float FrameSeconds() override;
     bool IsHeadless() const override { return headless_; }
+    // Headless, the picture is an off-screen surface that presenting leaves as it is.
+    bool KeepsPicture() const override { return headless_; }
 
 private:
     SDL_Window* window_ = nullptr;

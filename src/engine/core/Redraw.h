@@ -16,6 +16,11 @@ public:
     static void Mark() {
         if (!drawing_) pending_ = true;
     }
+    // The picture on the screen was lost (a window uncovered): the next frame is drawn whole.
+    static void MarkWhole() {
+        whole_ = true;
+        pending_ = true;
+    }
     // Frames are drawn every tick (tools, comparisons) instead of on demand.
     static void SetAlways(bool on) { always_ = on; }
     static bool Always() { return always_; }
@@ -27,6 +32,11 @@ public:
         return draw;
     }
     static bool Pending() { return pending_ || always_; }
+    static bool TakeWhole() {
+        const bool w = whole_;
+        whole_ = false;
+        return w;
+    }
     // Frame renderer use: marks are ignored between Begin and End.
     static void BeginDrawing() { drawing_ = true; }
     static void EndDrawing() { drawing_ = false; }
@@ -35,6 +45,7 @@ private:
     static inline bool pending_ = true;
     static inline bool always_ = false;
     static inline bool drawing_ = false;
+    static inline bool whole_ = false;
 };
 
 }  // namespace engine

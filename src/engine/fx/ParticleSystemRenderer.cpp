@@ -74,6 +74,17 @@ Bounds ParticleSystemRenderer::WorldBounds() const {
     return Bounds{(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 }
 
+uint64_t ParticleSystemRenderer::ContentHash() const {
+    uint64_t h = Mix(Renderer::ContentHash(), static_cast<const void*>(sprite.get()));
+    if (sprite && sprite->GetTexture()) h = Mix(h, sprite->GetTexture()->ContentVersion());
+    if (const ParticleSystem* ps = System())
+        for (const Particle& p : ps->Particles()) {
+            for (float f : {p.position.x, p.position.y, p.position.z, p.rotation, p.size}) h = Mix(h, f);
+            h = Mix(h, p.color);
+        }
+    return h;
+}
+
 void ParticleSystemRenderer::Draw(const RenderContext& ctx) {
     ParticleSystem* ps = System();
     auto material = SharedMaterial();

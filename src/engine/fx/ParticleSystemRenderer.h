@@ -28,6 +28,7 @@ public:
     int Queue() const override;
     Bounds WorldBounds() const override;
     void Draw(const RenderContext& ctx) override;
+    uint64_t ContentHash() const override;
     // The shared alpha-blended particle material.
     static std::shared_ptr<Material> DefaultMaterial();
 

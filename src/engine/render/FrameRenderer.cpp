@@ -1,6 +1,8 @@
 #include "engine/render/FrameRenderer.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <unordered_map>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -26,6 +28,7 @@ struct OverlayEntry {
     int id;
     int order;
     FrameRenderer::Overlay draw;
+    FrameRenderer::Parts parts;
 };
 std::vector<OverlayEntry>& Overlays() {
     static auto* o = new std::vector<OverlayEntry>;
@@ -111,6 +114,10 @@ struct SceneryCache {
     uint64_t lastSeen = 0;  // the run's signature on the frame before
     int changedFrames = 0;  // frames in a row whose run differed from the frame before
     uint64_t redraws = 0;
+    // Whether the screen's scenery came from the layer, and whether that changed in this
+    // frame: the layer's picture may differ from drawing straight by a rounding step at edges.
+    int fromLayer = -1;
+    bool sourceChanged = false;
 };
 SceneryCache& Scenery() {
     static auto* c = new SceneryCache;
@@ -167,7 +174,8 @@ struct DrawnState {
 };
 DrawnState drawn;
 
-uint64_t Signature(int width, int height) {
+// What changes the whole picture: the screen's size, the cameras, the light.
+uint64_t WholeSignature(int width, int height) {
     uint64_t h = Renderer::Mix(Renderer::Mix(0x5eedull, static_cast<uint64_t>(width)), static_cast<uint64_t>(height));
     for (const Camera* c : Camera::AllCameras()) {
         h = Renderer::Mix(h, static_cast<const void*>(c));
@@ -178,10 +186,18 @@ uint64_t Signature(int width, int height) {
             h = Renderer::Mix(h, f);
         h = Renderer::Mix(Renderer::Mix(h, c->backgroundColor), static_cast<const void*>(c->targetTexture.get()));
     }
-    if (const Light* l = Light::Main())
+    for (const Camera* c : Camera::AllCameras()) h = HashMatrix(h, c->transform()->LocalToWorldMatrix());
+    if (const Light* l = Light::Main()) {
         h = Renderer::Mix(
             Renderer::Mix(Renderer::Mix(Renderer::Mix(h, static_cast<const void*>(l)), l->color), l->ambient),
             l->intensity);
+        h = HashMatrix(h, l->transform()->LocalToWorldMatrix());
+    }
+    return Renderer::Mix(Renderer::Mix(h, Graphics::ContextGeneration()), static_cast<uint64_t>(Overlays().size()));
+}
+
+uint64_t Signature(int width, int height) {
+    uint64_t h = WholeSignature(width, height);
     for (const Renderer* r : Renderer::All()) h = Renderer::Mix(h, r->DrawStateHash());
     return h;
 }
@@ -196,16 +212,153 @@ bool CoversScreen(const std::vector<Camera*>& cams, int width, int height) {
     return false;
 }
 
-// Draws the whole frame now.
-void Draw(int width, int height) {
+// The screen rectangle a renderer's bounds may touch through the camera.
+PixelRect ScreenRect(const Bounds& b, const Matrix4x4& viewProjection, const PixelRect& vp) {
+    Vector2 lo(INFINITY), hi(-INFINITY);
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner = b.center + b.extents * Vector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const Vector4 clip = viewProjection * Vector4(corner, 1);
+        if (clip.w <= 1e-6f) return vp;  // reaches behind the camera
+        const Vector2 ndc = Vector2(clip) / clip.w;
+        lo = glm::min(lo, ndc);
+        hi = glm::max(hi, ndc);
+    }
+    // Two pixels of margin for rounding and the rasteriser's edge rules.
+    const float w = static_cast<float>(vp.width), h = static_cast<float>(vp.height);
+    const float x0 = std::max(std::floor(static_cast<float>(vp.x) + (lo.x * 0.5f + 0.5f) * w) - 2, float(vp.x));
+    const float y0 = std::max(std::floor(static_cast<float>(vp.y) + (lo.y * 0.5f + 0.5f) * h) - 2, float(vp.y));
+    const float x1 =
+        std::min(std::ceil(static_cast<float>(vp.x) + (hi.x * 0.5f + 0.5f) * w) + 2, float(vp.x + vp.width));
+    const float y1 =
+        std::min(std::ceil(static_cast<float>(vp.y) + (hi.y * 0.5f + 0.5f) * h) + 2, float(vp.y + vp.height));
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+}
+
+std::vector<Camera*> CamerasInOrder() {
+    std::vector<Camera*> cams = Camera::AllCameras();
+    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    return cams;
+}
+
+// Everything the frame will draw on the screen, in drawing order; false when
+// some of it cannot tell. Every pass is asked, as the UI makes its canvases
+// ready to draw when it lists them.
+bool ListParts(int width, int height, std::vector<DrawnPart>& out) {
+    out.clear();
+    bool told = true;
+    for (Camera* cam : CamerasInOrder()) {
+        if (cam->targetTexture) {
+            told = false;  // what shows its target would change a frame late
+            continue;
+        }
+        RenderContext ctx;
+        ctx.view = cam->WorldToCameraMatrix();
+        ctx.projection = cam->ProjectionMatrix();
+        ctx.cameraPosition = cam->transform()->Position();
+        ctx.cameraForward = cam->transform()->Forward();
+        const Matrix4x4 vpm = ctx.projection * ctx.view;
+        const PixelRect vp = cam->PixelRectOnTarget();
+        const Lists lists = Collect(*cam, ctx);
+        for (const auto* list : {&lists.opaque, &lists.transparent})
+            for (const Item& it : *list) {
+                const uint64_t h = HashMatrix(it.r->ContentHash(), it.r->transform()->LocalToWorldMatrix());
+                out.push_back({it.r, cam, h, ScreenRect(it.r->WorldBounds(), vpm, vp)});
+            }
+    }
+    auto overlays = Overlays();
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
+    for (const auto& o : overlays) told = o.parts && o.parts(width, height, out) && told;
+    return told;
+}
+
+struct PartKey {
+    const void* owner;
+    const void* view;
+    bool operator==(const PartKey&) const = default;
+};
+struct PartKeyHash {
+    size_t operator()(const PartKey& k) const {
+        return static_cast<size_t>(Renderer::Mix(Renderer::Mix(0, k.owner), k.view));
+    }
+};
+
+struct PartialState {
+    bool screenKeeps = false;
+    bool check = false;
+    bool valid = false;  // `last` is what the screen shows
+    uint64_t wholeSignature = 0;
+    std::vector<DrawnPart> last, now;
+    std::unordered_map<PartKey, size_t, PartKeyHash> index;
+    std::vector<uint8_t> matched;
+    FrameRenderer::PartialStats stats;
+};
+PartialState& PartialFrames() {
+    static auto* p = new PartialState;
+    return *p;
+}
+
+void Grow(PixelRect& into, const PixelRect& r) {
+    if (r.width <= 0 || r.height <= 0) return;
+    if (into.width <= 0 || into.height <= 0) {
+        into = r;
+        return;
+    }
+    const int x0 = std::min(into.x, r.x), y0 = std::min(into.y, r.y);
+    const int x1 = std::max(into.x + into.width, r.x + r.width), y1 = std::max(into.y + into.height, r.y + r.height);
+    into = {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The rectangle of the screen this frame changes, from what was drawn last
+// frame and what will be drawn now; false when it cannot be told (draw it whole).
+bool ChangedRect(PartialState& p, int width, int height, PixelRect& changed) {
+    changed = {};
+    const bool listed = ListParts(width, height, p.now);
+    const uint64_t whole = WholeSignature(width, height);
+    const bool comparable = p.valid && listed && whole == p.wholeSignature;
+    p.wholeSignature = whole;
+    if (!comparable) return false;
+    p.index.clear();
+    for (size_t i = 0; i < p.last.size(); ++i) p.index[{p.last[i].owner, p.last[i].view}] = i;
+    p.matched.assign(p.last.size(), 0);
+    size_t previous = 0;
+    for (const DrawnPart& part : p.now) {
+        const auto it = p.index.find({part.owner, part.view});
+        if (it == p.index.end()) {
+            Grow(changed, part.rect);
+            continue;
+        }
+        const DrawnPart& old = p.last[it->second];
+        p.matched[it->second] = 1;
+        if (old.hash != part.hash || !(old.rect == part.rect)) {
+            Grow(changed, old.rect);
+            Grow(changed, part.rect);
+            continue;
+        }
+        // Unchanged parts drawn in another order than before may overlap differently.
+        if (it->second < previous) return false;
+        previous = it->second;
+    }
+    for (size_t i = 0; i < p.last.size(); ++i)
+        if (!p.matched[i]) Grow(changed, p.last[i].rect);
+    if (changed.width <= 0 || changed.height <= 0) return true;
+    const int x0 = std::max(changed.x, 0), y0 = std::max(changed.y, 0);
+    const int x1 = std::min(changed.x + changed.width, width), y1 = std::min(changed.y + changed.height, height);
+    changed = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    return true;
+}
+
+// Draws the frame now, within `clip` when given (the rest of the screen stays as it is).
+void Draw(int width, int height, const PixelRect* clip = nullptr) {
     Graphics::ResetStats();
     if (!Graphics::DeviceAvailable()) return;
     Redraw::BeginDrawing();
     Graphics::SetRenderTarget(nullptr);
     Graphics::SetScissor(nullptr);
+    Graphics::SetScreenClip(clip);
     // Cameras may be enabled or disabled by a renderer: draw from a snapshot.
-    std::vector<Camera*> cams = Camera::AllCameras();
-    std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::vector<Camera*> cams = CamerasInOrder();
     // One clear a frame: the first camera's clears the whole screen when it covers it.
     if (!CoversScreen(cams, width, height)) Graphics::Clear(true, true, Color::Black());
     for (Camera* c : cams)
@@ -222,11 +375,42 @@ void Draw(int width, int height) {
         Graphics::SetScissor(nullptr);
     }
     Graphics::SetRenderTarget(nullptr);
+    Graphics::SetScreenClip(nullptr);
     Redraw::EndDrawing();
     // A pass that reads the time changes the picture every frame by itself.
     if (gfx::TakeTimeUsed()) Redraw::Mark();
     drawn.thisFrame = true;
     ++drawn.count;
+}
+
+std::vector<uint8_t> ReadScreen(int width, int height) {
+    std::vector<uint8_t> px(static_cast<size_t>(width) * height * 4);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, px.data());
+    return px;
+}
+
+// Draws the frame whole over the partial one and compares the two pictures.
+void CheckPartialFrame(int width, int height, const PixelRect& changed) {
+    PartialState& p = PartialFrames();
+    const std::vector<uint8_t> part = ReadScreen(width, height);
+    Draw(width, height);
+    const std::vector<uint8_t> whole = ReadScreen(width, height);
+    ++p.stats.checked;
+    PixelRect wrong;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const size_t i = (static_cast<size_t>(y) * width + x) * 4;
+            if (std::equal(&part[i], &part[i] + 4, &whole[i])) continue;
+            Grow(wrong, {x, y, 1, 1});
+        }
+    if (wrong.width == 0) return;
+    if (++p.stats.mismatched <= 5)
+        std::fprintf(stderr,
+                     "partial frame %llu differs from the whole one in %d,%d %dx%d (drawn within %d,%d %dx%d)\n",
+                     static_cast<unsigned long long>(drawn.count), wrong.x, wrong.y, wrong.width, wrong.height,
+                     changed.x, changed.y, changed.width, changed.height);
 }
 
 }  // namespace
@@ -247,6 +431,12 @@ void FrameRenderer::RenderCamera(Camera& cam) {
                              vp == PixelRect{0, 0, Screen::Width(), Screen::Height()};
     size_t run = wholeScreen ? SceneryRun(lists, ctx) : 0;
     if (run > 0 && !UpdateScenery(cam, ctx, lists, run, vp)) run = 0;
+    if (wholeScreen) {
+        SceneryCache& sc = Scenery();
+        const int fromLayer = run > 0 ? 1 : 0;
+        sc.sourceChanged = sc.sourceChanged || sc.fromLayer != fromLayer;
+        sc.fromLayer = fromLayer;
+    }
 
     Graphics::PushRenderTarget(cam.targetTexture.get());
     Graphics::SetViewport(vp);
@@ -286,24 +476,69 @@ void FrameRenderer::RenderFrame(int width, int height, uint64_t frame) {
         drawn.signature = signature;
         Redraw::Mark();
     }
+    const bool whole = Redraw::TakeWhole() || Redraw::Always();
     if (!Redraw::Take()) {
         Graphics::ResetStats();
         return;  // nothing changed: the last frame stays on screen
     }
-    Draw(width, height);
+    PartialState& p = PartialFrames();
+    PixelRect changed;
+    const bool told = ChangedRect(p, width, height, changed) && !whole && Graphics::DeviceAvailable();
+    std::swap(p.last, p.now);
+    p.valid = Graphics::DeviceAvailable();
+    const bool partial = told && p.screenKeeps && !(changed == PixelRect{0, 0, width, height});
+    if (partial && (changed.width <= 0 || changed.height <= 0)) {
+        // Marked (a touch, say), but nothing is drawn differently: the screen already
+        // holds this frame, which is presented as drawn.
+        Graphics::ResetStats();
+        drawn.thisFrame = true;
+        ++drawn.count;
+        ++p.stats.partial;
+        ++p.stats.unchanged;
+        return;
+    }
+    if (!partial) {
+        Draw(width, height);
+        ++p.stats.whole;
+        return;
+    }
+    Scenery().sourceChanged = false;
+    Draw(width, height, &changed);
+    if (Scenery().sourceChanged) {
+        // Outside the rectangle the screen holds scenery drawn the other way.
+        Draw(width, height);
+        ++p.stats.whole;
+        return;
+    }
+    ++p.stats.partial;
+    p.stats.pixelShare += static_cast<double>(changed.width) * changed.height / (static_cast<double>(width) * height);
+    if (p.check) CheckPartialFrame(width, height, changed);
 }
 
 void FrameRenderer::EnsureDrawn() {
-    if (!drawn.thisFrame) Draw(drawn.width, drawn.height);
+    if (!drawn.thisFrame) {
+        // A screenshot wants the whole picture in the back buffer: drawn whole.
+        PartialState& p = PartialFrames();
+        p.valid = ListParts(drawn.width, drawn.height, p.last) && Graphics::DeviceAvailable();
+        p.wholeSignature = WholeSignature(drawn.width, drawn.height);
+        Draw(drawn.width, drawn.height);
+    }
 }
+
+void FrameRenderer::SetScreenKeepsPicture(bool keeps) {
+    PartialFrames().screenKeeps = keeps;
+    PartialFrames().valid = false;
+}
+void FrameRenderer::SetCheckPartialFrames(bool on) { PartialFrames().check = on; }
+const FrameRenderer::PartialStats& FrameRenderer::Partial() { return PartialFrames().stats; }
 
 bool FrameRenderer::DrewThisFrame() { return drawn.thisFrame; }
 uint64_t FrameRenderer::FramesDrawn() { return drawn.count; }
 uint64_t FrameRenderer::SceneryRedraws() { return Scenery().redraws; }
 
-int FrameRenderer::AddOverlay(int order, Overlay draw) {
+int FrameRenderer::AddOverlay(int order, Overlay draw, Parts parts) {
     const int id = nextOverlayId++;
-    Overlays().push_back({id, order, std::move(draw)});
+    Overlays().push_back({id, order, std::move(draw), std::move(parts)});
     return id;
 }
 

@@ -33,6 +33,28 @@ std::vector<TargetRef>& Stack() {
 PixelRect viewport;
 bool scissorOn = false;
 PixelRect scissor;
+bool screenClipOn = false;
+PixelRect screenClip;
+
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The scissor the device should have: the caller's, within the screen's clip when drawing on the screen.
+void ApplyScissor(bool forClear = false) {
+    if (!deviceAvailable) return;
+    const bool clip = screenClipOn && !Graphics::ActiveRenderTarget();
+    const bool own = scissorOn && !forClear;
+    if (!own && !clip) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const PixelRect r = own && clip ? Intersect(scissor, screenClip) : own ? scissor : screenClip;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(r.x, r.y, r.width, r.height);
+}
 Matrix4x4 view(1.0f), projection(1.0f);
 Vector3 cameraPos(0);
 Graphics::FrameStats stats;
@@ -218,6 +240,7 @@ void Graphics::OnContextCreated() {
     active = {};
     Stack().clear();
     scissorOn = false;
+    screenClipOn = false;
     glFrontFace(GL_CW);
     glDisable(GL_SCISSOR_TEST);
     viewport = FullTarget(nullptr);
@@ -240,9 +263,11 @@ RenderTexture* Graphics::ActiveRenderTarget() {
 void Graphics::SetRenderTarget(RenderTexture* rt) {
     gfx::FlushBatches();
     if (rt && !rt->IsCreated()) rt->Create();
+    if (rt) rt->TouchContent();  // made current to be drawn into
     active = {rt, rt ? rt->InstanceId() : 0, {}};
     if (!deviceAvailable) return;
     gfx::BindActiveFramebuffer();
+    ApplyScissor();
     SetViewport(FullTarget(rt));
 }
 
@@ -275,13 +300,14 @@ void Graphics::SetScissor(const PixelRect* r) {
     gfx::FlushBatches();
     scissorOn = r != nullptr;
     if (r) scissor = *r;
-    if (!deviceAvailable) return;
-    if (scissorOn) {
-        glEnable(GL_SCISSOR_TEST);
-        glScissor(scissor.x, scissor.y, scissor.width, scissor.height);
-    } else {
-        glDisable(GL_SCISSOR_TEST);
-    }
+    ApplyScissor();
+}
+
+void Graphics::SetScreenClip(const PixelRect* r) {
+    gfx::FlushBatches();
+    screenClipOn = r != nullptr;
+    if (r) screenClip = *r;
+    ApplyScissor();
 }
 
 void Graphics::Clear(bool clearDepth, bool clearColor, const Color& color, float depth) {
@@ -289,7 +315,7 @@ void Graphics::Clear(bool clearDepth, bool clearColor, const Color& color, float
     Redraw::Mark();
     gfx::FlushBatches();
     gfx::BindActiveFramebuffer();
-    glDisable(GL_SCISSOR_TEST);
+    ApplyScissor(true);
     GLbitfield bits = 0;
     if (clearColor) {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
@@ -302,7 +328,7 @@ void Graphics::Clear(bool clearDepth, bool clearColor, const Color& color, float
         bits |= GL_DEPTH_BUFFER_BIT;
     }
     glClear(bits);
-    if (scissorOn) glEnable(GL_SCISSOR_TEST);
+    ApplyScissor();
 }
 
 bool Graphics::CopyTexture(Texture& src, Texture& dst) {
@@ -330,9 +356,12 @@ bool Graphics::CopyTextureRegion(Texture& src, Texture& dst, const PixelRect& r)
     glDisable(GL_SCISSOR_TEST);
     glBlitFramebuffer(r.x, r.y, r.x + r.width, r.y + r.height, r.x, r.y, r.x + r.width, r.y + r.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    if (scissorOn) glEnable(GL_SCISSOR_TEST);
-    if (auto* t2 = dynamic_cast<Texture2D*>(&dst)) t2->MarkGpuWritten();
+    if (auto* t2 = dynamic_cast<Texture2D*>(&dst))
+        t2->MarkGpuWritten();
+    else
+        dst.TouchContent();
     gfx::BindActiveFramebuffer();
+    ApplyScissor();
     return true;
 }
 

@@ -50,8 +50,11 @@ public:
     static PixelRect Viewport();
     // Restricts drawing to `r` (nullptr: no restriction).
     static void SetScissor(const PixelRect* r);
+    // Frame renderer use: confines everything drawn on the screen (not into
+    // targets) to `r`, scissors and clears included; nullptr lifts it.
+    static void SetScreenClip(const PixelRect* r);
 
-    // Clears the whole active target.
+    // Clears the whole active target (on the screen, within its clip).
     static void Clear(bool clearDepth, bool clearColor, const Color& color, float depth = 1.0f);
     // Device-side copy of every texel; sizes must match (false and nothing copied otherwise).
     static bool CopyTexture(Texture& src, Texture& dst);

@@ -5,6 +5,7 @@
 #include "engine/core/Redraw.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderInternal.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -28,10 +29,19 @@ void Material::CopyPropertiesFrom(const Material& other) {
     props_ = other.props_;
     renderQueue_ = other.renderQueue_;
     stateOverride_ = other.stateOverride_;
+    version_ = ++versions_;
+}
+
+uint64_t Material::ContentHash() const {
+    uint64_t h = Renderer::Mix(Renderer::Mix(static_cast<uint64_t>(0x3a7e), static_cast<const void*>(this)), version_);
+    for (const auto& [id, value] : props_)
+        if (const auto* t = std::get_if<std::shared_ptr<Texture>>(&value); t && *t)
+            h = Renderer::Mix(Renderer::Mix(h, static_cast<const void*>(t->get())), (*t)->ContentVersion());
+    return h;
 }
 
 void Material::SetShader(std::shared_ptr<Shader> shader) {
-    Redraw::Mark();
+    Touch();
     shader_ = std::move(shader);
     if (!shader_) return;
     if (name_.empty()) name_ = shader_->Name();
@@ -44,11 +54,11 @@ void Material::Set(int id, ShaderValue v) {
         if (pid == id) {
             if (value == v) return;
             value = std::move(v);
-            Redraw::Mark();
+            Touch();
             return;
         }
     props_.emplace_back(id, std::move(v));
-    Redraw::Mark();
+    Touch();
 }
 
 const ShaderValue* Material::Find(int id) const {

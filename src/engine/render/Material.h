@@ -2,6 +2,7 @@
 // A shader with named property values (textures, colours, vectors, floats,
 // matrices) and an optional render-state override. SetPass makes one of its
 // passes current for Graphics::DrawMeshNow.
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <string>
@@ -60,13 +61,16 @@ public:
     int RenderQueue() const { return renderQueue_ ? *renderQueue_ : shader_ ? shader_->DefaultRenderQueue() : 2000; }
     void SetRenderQueue(int q) {
         renderQueue_ = q;
-        Redraw::Mark();
+        Touch();
     }
     // Replaces every pass's render state (blending, depth, culling).
     void SetRenderState(std::optional<RenderState> s) {
         stateOverride_ = s;
-        Redraw::Mark();
+        Touch();
     }
+    // A digest of everything this material draws with: shader, properties,
+    // state and the contents of its textures.
+    uint64_t ContentHash() const;
     RenderState PassRenderState(int pass) const;
 
     int PassCount() const { return shader_ ? shader_->PassCount() : 0; }
@@ -78,7 +82,13 @@ public:
 
 private:
     bool Apply(int pass, Texture* mainTextureOverride);
+    void Touch() {
+        version_ = ++versions_;
+        Redraw::Mark();
+    }
     std::shared_ptr<Shader> shader_;
+    uint64_t version_ = ++versions_;  // unique across materials
+    static inline std::atomic<uint64_t> versions_{0};
     std::string name_;
     std::vector<std::pair<int, ShaderValue>> props_;
     std::optional<int> renderQueue_;

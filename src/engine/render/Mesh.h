@@ -2,6 +2,7 @@
 // Triangle mesh with its arrays on the CPU: positions, two UV channels,
 // normals, indices, bounds. The GPU copy is made lazily when drawn; a dynamic
 // mesh re-uploads in place when its arrays change.
+#include <atomic>
 #include <cstdint>
 #include <vector>
 
@@ -62,7 +63,8 @@ public:
     size_t VertexCount() const { return vertices_.size(); }
     const Bounds& GetBounds() const { return bounds_; }
 
-    // Bumped on every change; the GPU side compares it with what it uploaded.
+    // Changed on every change, unique across meshes (one made where another was
+    // freed is told apart); the GPU side compares it with what it uploaded.
     uint64_t Version() const { return version_; }
     // GPU-side state, owned by the renderer (opaque here).
     struct GpuState;
@@ -71,7 +73,7 @@ public:
 
 private:
     void Touch() {
-        ++version_;
+        version_ = ++versions_;
         Redraw::Mark();
     }
     std::vector<Vector3> vertices_;
@@ -81,7 +83,8 @@ private:
     std::vector<int> indices_;
     Bounds bounds_;
     bool dynamic_ = false;
-    uint64_t version_ = 1;
+    uint64_t version_ = ++versions_;
+    static inline std::atomic<uint64_t> versions_{0};
 };
 
 }  // namespace engine

@@ -25,6 +25,11 @@ uint64_t MeshRenderer::DrawStateHash() const {
     return Mix(Renderer::DrawStateHash(), static_cast<const void*>(filter ? filter->sharedMesh.get() : nullptr));
 }
 
+uint64_t MeshRenderer::ContentHash() const {
+    const MeshFilter* filter = GetComponent<MeshFilter>();
+    return Mix(Renderer::ContentHash(), filter && filter->sharedMesh ? filter->sharedMesh->Version() : 0);
+}
+
 void MeshRenderer::Draw(const RenderContext&) {
     auto* filter = GetComponent<MeshFilter>();
     if (!filter || !filter->sharedMesh || filter->sharedMesh->Triangles().empty()) return;

@@ -25,6 +25,7 @@ public:
     Bounds WorldBounds() const override;
     void Draw(const RenderContext& ctx) override;
     uint64_t DrawStateHash() const override;
+    uint64_t ContentHash() const override;
 };
 
 // Axis-aligned box around `local` after `m`.

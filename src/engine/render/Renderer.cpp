@@ -43,6 +43,13 @@ uint64_t Renderer::DrawStateHash() const {
     return h;
 }
 
+uint64_t Renderer::ContentHash() const {
+    uint64_t h = DrawStateHash();
+    for (const auto& m : materials_)
+        if (m) h = Mix(h, m->ContentHash());
+    return h;
+}
+
 const std::vector<Renderer*>& Renderer::All() { return List(); }
 
 void Renderer::OnEnable() {

@@ -50,6 +50,10 @@ public:
     // materials; subclasses add theirs). A change asks for the frame to be
     // drawn: fields written directly need no setter for it.
     virtual uint64_t DrawStateHash() const;
+    // DrawStateHash and the contents of what it draws with (materials and
+    // their textures, meshes, sprites, particles), for telling which parts
+    // of the screen changed. Placement is the frame renderer's to add.
+    virtual uint64_t ContentHash() const;
     // Mixes `value` into the digest `h`.
     static uint64_t Mix(uint64_t h, uint64_t value) {
         return h ^ (value + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2));

@@ -34,6 +34,11 @@ uint64_t SpriteRenderer::DrawStateHash() const {
     return Mix(h, static_cast<uint64_t>(flipX) | static_cast<uint64_t>(flipY) << 1);
 }
 
+uint64_t SpriteRenderer::ContentHash() const {
+    const Texture* t = sprite ? sprite->GetTexture().get() : nullptr;
+    return Mix(Renderer::ContentHash(), t ? t->ContentVersion() : 0);
+}
+
 void SpriteRenderer::Draw(const RenderContext&) {
     auto material = SharedMaterial();
     if (!sprite || !material || color.a <= 0) return;

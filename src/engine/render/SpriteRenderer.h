@@ -24,6 +24,7 @@ public:
     Bounds WorldBounds() const override;
     void Draw(const RenderContext& ctx) override;
     uint64_t DrawStateHash() const override;
+    uint64_t ContentHash() const override;
     // The shared "Sprites/Default" material every sprite starts with.
     static std::shared_ptr<Material> DefaultMaterial();
 };

@@ -167,6 +167,7 @@ void Texture2D::SetPixels(int x, int y, int w, int h, const uint8_t* rgba) {
 
 void Texture2D::MarkDirty(int x, int y, int w, int h) {
     Redraw::Mark();
+    TouchContent();
     if (dirtyX1_ <= dirtyX0_) {
         dirtyX0_ = x, dirtyY0_ = y, dirtyX1_ = x + w, dirtyY1_ = y + h;
     } else {

@@ -2,6 +2,7 @@
 // Textures: the common base, and Texture2D (pixels kept on the CPU, uploaded
 // when first used and again after they change). Rows are bottom first; see
 // ImageCodec.h for the orientation rule.
+#include <atomic>
 #include <algorithm>
 #include <cstdint>
 #include <functional>
@@ -41,6 +42,11 @@ public:
     // The GL texture, uploaded or created first if needed; 0 without a device.
     virtual unsigned NativeHandle() = 0;
 
+    // Changes whenever the texels may have changed (written on the CPU, drawn
+    // into, copied to): what shows this texture must be drawn again.
+    uint64_t ContentVersion() const { return contentVersion_; }
+    void TouchContent() { contentVersion_ = ++contentCounter_; }
+
     ~Texture() override { --liveCount_; }
     // Textures alive now (every kind), for memory reports.
     static int LiveCount() { return liveCount_; }
@@ -58,6 +64,8 @@ protected:
 
 private:
     static inline int liveCount_ = 0;
+    static inline std::atomic<uint64_t> contentCounter_{0};
+    uint64_t contentVersion_ = ++contentCounter_;
 };
 
 class Texture2D : public Texture {
@@ -110,7 +118,10 @@ public:
     void Apply();
     unsigned NativeHandle() override;
     // Engine use: a device-side write made the CPU copy stale.
-    void MarkGpuWritten() { cpuCurrent_ = false; }
+    void MarkGpuWritten() {
+        cpuCurrent_ = false;
+        TouchContent();
+    }
 
 private:
     struct OnDemand {};

@@ -11,6 +11,7 @@
 #include "engine/render/GL.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
@@ -99,6 +100,15 @@ struct Prepared {
     bool clipped;
     PixelRect clip;
     size_t first, count;  // range in the vertex pool, three vertices per triangle
+    const Graphic* graphic = nullptr;
+};
+
+// A canvas ready to draw: its graphics in hierarchy order and the order they are drawn in.
+struct CanvasBatch {
+    std::vector<SpriteVertex> pool;
+    std::vector<Prepared> prepared;
+    std::vector<UiBatchEntry> entries;
+    std::vector<int> order;
 };
 
 struct RendererState {
@@ -107,9 +117,11 @@ struct RendererState {
     std::shared_ptr<AtlasOnDevice> atlas;
     UiRenderer::Stats stats;
     std::vector<UiDrawItem> items;
-    std::vector<SpriteVertex> pool;
-    std::vector<Prepared> prepared, keys;
-    std::vector<UiBatchEntry> entries;
+    std::vector<Prepared> keys;
+    std::vector<CanvasBatch> batches;  // reused from frame to frame
+    size_t batchCount = 0;
+    bool prepared = false;  // batches hold this frame's canvases
+    std::chrono::steady_clock::time_point prepareStart;
 };
 RendererState& R() {
     static auto* r = new RendererState;
@@ -145,21 +157,21 @@ PixelRect ToPixels(const Rect& r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-void DrawCanvas(Canvas& canvas, Material& material) {
+void PrepareCanvas(Canvas& canvas, CanvasBatch& b) {
     RendererState& r = R();
     const auto t0 = std::chrono::steady_clock::now();
     r.items.clear();
     canvas.Collect(r.items);
     const float scale = canvas.RootCanvas()->ScaleFactor();
-    r.pool.clear();
-    r.prepared.clear();
-    r.entries.clear();
+    b.pool.clear();
+    b.prepared.clear();
+    b.entries.clear();
     r.keys.clear();
     for (const UiDrawItem& item : r.items) {
         Graphic* g = item.graphic;
         const UiMesh& mesh = g->GetMesh(scale);
         if (mesh.Empty() || item.alpha <= 0) continue;
-        Prepared p{const_cast<Texture*>(g->MainTexture()), item.clipped, {}, r.pool.size(), 0};
+        Prepared p{const_cast<Texture*>(g->MainTexture()), item.clipped, {}, b.pool.size(), 0, g};
         if (!p.texture) p.texture = AtlasTexture();
         if (item.clipped) {
             p.clip = ToPixels(item.clip);
@@ -179,9 +191,9 @@ void DrawCanvas(Canvas& canvas, Material& material) {
             const Vector3 w(m * Vector4(v.position, 0, 1));
             lo = glm::min(lo, Vector2(w));
             hi = glm::max(hi, Vector2(w));
-            r.pool.push_back({w, v.uv, v.color * mul});
+            b.pool.push_back({w, v.uv, v.color * mul});
         }
-        p.count = r.pool.size() - p.first;
+        p.count = b.pool.size() - p.first;
         Rect bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
         if (p.clipped) {
             const float x0 = std::max(bounds.xMin(), static_cast<float>(p.clip.x));
@@ -189,7 +201,7 @@ void DrawCanvas(Canvas& canvas, Material& material) {
             const float x1 = std::min(bounds.xMax(), static_cast<float>(p.clip.x + p.clip.width));
             const float y1 = std::min(bounds.yMax(), static_cast<float>(p.clip.y + p.clip.height));
             if (x1 <= x0 || y1 <= y0) {
-                r.pool.resize(p.first);
+                b.pool.resize(p.first);
                 continue;  // entirely outside its mask
             }
             bounds = {x0, y0, x1 - x0, y1 - y0};
@@ -200,22 +212,24 @@ void DrawCanvas(Canvas& canvas, Material& material) {
         });
         const int keyId = static_cast<int>(key - r.keys.begin());
         if (key == r.keys.end()) r.keys.push_back(p);
-        r.entries.push_back({keyId, bounds});
-        r.prepared.push_back(p);
+        b.entries.push_back({keyId, bounds});
+        b.prepared.push_back(p);
         r.stats.vertices += static_cast<int>(mesh.vertices.size());
     }
-    r.stats.graphics += static_cast<int>(r.prepared.size());
-    const std::vector<int> order = UiBatcher::Order(r.entries);
-    r.stats.textureSwitches += UiBatcher::Runs(r.entries, order);
-    std::vector<int> hierarchy(order.size());
+    r.stats.graphics += static_cast<int>(b.prepared.size());
+    b.order = UiBatcher::Order(b.entries);
+    r.stats.textureSwitches += UiBatcher::Runs(b.entries, b.order);
+    std::vector<int> hierarchy(b.order.size());
     for (size_t i = 0; i < hierarchy.size(); ++i) hierarchy[i] = static_cast<int>(i);
-    r.stats.unsortedRuns += UiBatcher::Runs(r.entries, hierarchy);
+    r.stats.unsortedRuns += UiBatcher::Runs(b.entries, hierarchy);
     r.stats.prepareSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
 
+void DrawCanvas(const CanvasBatch& b, Material& material) {
     bool scissorOn = false;
     PixelRect scissor;
-    for (int idx : order) {
-        const Prepared& p = r.prepared[static_cast<size_t>(idx)];
+    for (int idx : b.order) {
+        const Prepared& p = b.prepared[static_cast<size_t>(idx)];
         if (p.clipped && (!scissorOn || !(p.clip == scissor))) {
             Graphics::SetScissor(&p.clip);
             scissor = p.clip;
@@ -225,12 +239,57 @@ void DrawCanvas(Canvas& canvas, Material& material) {
             scissorOn = false;
         }
         for (size_t i = p.first; i + 2 < p.first + p.count; i += 3) {
-            const SpriteVertex t[3] = {r.pool[i], r.pool[i + 1], r.pool[i + 2]};
+            const SpriteVertex t[3] = {b.pool[i], b.pool[i + 1], b.pool[i + 2]};
             SpriteBatch::AddTriangle(material, p.texture, t);
         }
     }
     SpriteBatch::Flush();
     if (scissorOn) Graphics::SetScissor(nullptr);
+}
+
+// Every canvas made ready to draw, in canvas order.
+void PrepareAll() {
+    RendererState& r = R();
+    r.stats = {};
+    r.prepareStart = std::chrono::steady_clock::now();
+    const auto canvases = Canvas::DrawOrder();
+    if (r.batches.size() < canvases.size()) r.batches.resize(canvases.size());
+    r.batchCount = canvases.size();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        PrepareCanvas(*canvases[i], r.batches[i]);
+        ++r.stats.canvases;
+    }
+    r.prepared = true;
+}
+
+PixelRect Around(const Rect& b) {
+    // A pixel of margin for the rasteriser's rounding at the edges.
+    const int x0 = static_cast<int>(std::floor(b.xMin())) - 1, y0 = static_cast<int>(std::floor(b.yMin())) - 1;
+    const int x1 = static_cast<int>(std::ceil(b.xMax())) + 1, y1 = static_cast<int>(std::ceil(b.yMax())) + 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool ListParts(std::vector<DrawnPart>& out) {
+    PrepareAll();
+    RendererState& r = R();
+    for (size_t c = 0; c < r.batchCount; ++c) {
+        const CanvasBatch& b = r.batches[c];
+        for (size_t i = 0; i < b.prepared.size(); ++i) {
+            const Prepared& p = b.prepared[i];
+            uint64_t h = Renderer::Mix(Renderer::Mix(0x0a11ull, static_cast<const void*>(p.texture)),
+                                       p.texture->ContentVersion());
+            if (p.clipped)
+                for (int v : {p.clip.x, p.clip.y, p.clip.width, p.clip.height})
+                    h = Renderer::Mix(h, static_cast<uint64_t>(static_cast<uint32_t>(v)));
+            for (size_t k = p.first; k < p.first + p.count; ++k) {
+                const SpriteVertex& v = b.pool[k];
+                for (float f : {v.position.x, v.position.y, v.uv.x, v.uv.y}) h = Renderer::Mix(h, f);
+                h = Renderer::Mix(h, v.color);
+            }
+            out.push_back({p.graphic, nullptr, h, Around(b.entries[i].bounds)});
+        }
+    }
+    return true;
 }
 }  // namespace
 
@@ -239,24 +298,21 @@ void UiRenderer::Install() {
     if (r.installed) return;
     r.installed = true;
     // Order 0: before any other overlay (a debug overlay may draw above with a higher order).
-    FrameRenderer::AddOverlay(0, [](int w, int h) { DrawAll(w, h); });
+    FrameRenderer::AddOverlay(
+        0, [](int w, int h) { DrawAll(w, h); }, [](int, int, std::vector<DrawnPart>& out) { return ListParts(out); });
 }
 
 void UiRenderer::DrawAll(int width, int height) {
     RendererState& r = R();
-    r.stats = {};
-    const auto t0 = std::chrono::steady_clock::now();
-    const auto canvases = Canvas::DrawOrder();
-    if (canvases.empty()) return;
+    if (!r.prepared) PrepareAll();
+    r.prepared = false;
+    if (r.batchCount == 0) return;
     Material& material = UiMaterial();
     // Screen space: one unit is one pixel, origin bottom left.
     Graphics::SetViewProjection(Matrix4x4(1.0f), glm::ortho(0.0f, static_cast<float>(width), 0.0f,
                                                             static_cast<float>(height), -1000.0f, 1000.0f));
-    for (Canvas* c : canvases) {
-        DrawCanvas(*c, material);
-        ++r.stats.canvases;
-    }
-    r.stats.cpuSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    for (size_t i = 0; i < r.batchCount; ++i) DrawCanvas(r.batches[i], material);
+    r.stats.cpuSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - r.prepareStart).count();
 }
 
 const UiRenderer::Stats& UiRenderer::LastStats() { return R().stats; }
