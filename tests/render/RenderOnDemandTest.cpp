@@ -234,6 +234,11 @@ TEST_F(RenderOnDemandTest, StaticSceneryLayerDrawsTheSamePictureAndFollowsItsCha
     EXPECT_EQ(FrameRenderer::SceneryRedraws(), redraws + 2);
     EXPECT_EQ(ScreenPixel(cx + unit / 4, cy + unit / 5), held);
     EXPECT_EQ(held, (std::array<int, 3>{0, 255, 0}));
+    // New pixels in the backdrop's texture draw the layer again.
+    tex->SetPixel(0, 0, Color(1, 0, 0, 1));
+    Tick(1, nudge);
+    EXPECT_EQ(FrameRenderer::SceneryRedraws(), redraws + 3);
+    EXPECT_EQ(ScreenPixel(cx + unit / 4, cy + unit / 5), (std::array<int, 3>{0, 0, 0}));
 }
 
 // The UI atlas goes to the device straight from the atlas's pixels, and whole

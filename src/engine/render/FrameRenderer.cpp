@@ -137,7 +137,7 @@ bool UpdateScenery(Camera& cam, const RenderContext& ctx, const Lists& l, size_t
     h = Renderer::Mix(Renderer::Mix(h, static_cast<uint64_t>(vp.width)), static_cast<uint64_t>(vp.height));
     for (size_t i = 0; i < run; ++i) {
         const Renderer* r = l.transparent[i].r;
-        h = HashMatrix(Renderer::Mix(Renderer::Mix(h, static_cast<const void*>(r)), r->DrawStateHash()),
+        h = HashMatrix(Renderer::Mix(Renderer::Mix(h, static_cast<const void*>(r)), r->ContentHash()),
                        r->transform()->LocalToWorldMatrix());
     }
     const bool fresh = c.target && c.target->Width() == vp.width && c.target->Height() == vp.height &&
