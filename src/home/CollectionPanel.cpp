@@ -15,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/AssetDatabase.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageCodec.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -52,18 +53,27 @@ constexpr float PLACE_STEP = 0.78f;        // between places, in shelf units
 constexpr float PIECE_Z = -0.5f;           // in front of the plank
 constexpr float PRESENT_CENTRE_Y = -0.3f;  // world height of a new piece's middle while presented
 
-// A kept piece's paint, premultiplied for drawing. Its pixels leave the CPU
-// once on the device; a new context reads the file again.
+// A kept piece's paint, premultiplied for drawing and held at the texels this
+// screen draws of it (the file's on a 1080 x 1920 screen, where a presented
+// piece is drawn largest). Its pixels leave the CPU once on the device; a new
+// context reads the file again.
+std::optional<engine::ImageData> ShelfPaintImage(const std::string& rel) {
+    auto image = ModelImporter::GetTextureImage(rel);
+    if (!image) return std::nullopt;
+    PaintShaders::PremultiplyPaint(*image);
+    const double scale = engine::AssetDatabase::ArtScale();
+    const int w = std::clamp(static_cast<int>(std::ceil(image->width * scale - 1e-6)), 1, image->width);
+    const int h = std::clamp(static_cast<int>(std::ceil(image->height * scale - 1e-6)), 1, image->height);
+    if (w < image->width || h < image->height) return engine::ImageCodec::Reduce(*image, w, h);
+    return image;
+}
+
 std::shared_ptr<engine::Texture2D> ShelfPaint(int place) {
     const std::string rel = ModelExporter::TextureRelativePath(place);
-    auto tex = ModelImporter::GetTexture2D(rel);
-    if (!tex) return nullptr;
-    PaintShaders::PremultiplyPaint(*tex);
-    tex->ReleaseCpuCopyAfterUpload([rel]() -> std::optional<engine::ImageData> {
-        auto image = ModelImporter::GetTextureImage(rel);
-        if (image) PaintShaders::PremultiplyPaint(*image);
-        return image;
-    });
+    auto image = ShelfPaintImage(rel);
+    if (!image) return nullptr;
+    auto tex = std::make_shared<engine::Texture2D>(std::move(*image), false);
+    tex->ReleaseCpuCopyAfterUpload([rel] { return ShelfPaintImage(rel); });
     return tex;
 }
 
