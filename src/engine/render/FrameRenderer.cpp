@@ -482,11 +482,17 @@ void FrameRenderer::RenderFrame(int width, int height, uint64_t frame) {
         return;  // nothing changed: the last frame stays on screen
     }
     PartialState& p = PartialFrames();
+    if (!p.screenKeeps) {
+        // After a swap the screen holds no known picture: every frame is whole.
+        Draw(width, height);
+        ++p.stats.whole;
+        return;
+    }
     PixelRect changed;
     const bool told = ChangedRect(p, width, height, changed) && !whole && Graphics::DeviceAvailable();
     std::swap(p.last, p.now);
     p.valid = Graphics::DeviceAvailable();
-    const bool partial = told && p.screenKeeps && !(changed == PixelRect{0, 0, width, height});
+    const bool partial = told && !(changed == PixelRect{0, 0, width, height});
     if (partial && (changed.width <= 0 || changed.height <= 0)) {
         // Marked (a touch, say), but nothing is drawn differently: the screen already
         // holds this frame, which is presented as drawn.

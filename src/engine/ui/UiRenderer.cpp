@@ -278,6 +278,8 @@ bool ListParts(std::vector<DrawnPart>& out) {
             const Prepared& p = b.prepared[i];
             uint64_t h = Renderer::Mix(Renderer::Mix(0x0a11ull, static_cast<const void*>(p.texture)),
                                        p.texture->ContentVersion());
+            // The atlas's pixels change only where new regions go, unless it starts over.
+            if (p.texture == r.atlas.get()) h = Renderer::Mix(h, UiAtlas::Get().Epoch());
             if (p.clipped)
                 for (int v : {p.clip.x, p.clip.y, p.clip.width, p.clip.height})
                     h = Renderer::Mix(h, static_cast<uint64_t>(static_cast<uint32_t>(v)));
