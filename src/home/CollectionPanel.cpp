@@ -61,9 +61,8 @@ std::optional<engine::ImageData> ShelfPaintImage(const std::string& rel) {
     auto image = ModelImporter::GetTextureImage(rel);
     if (!image) return std::nullopt;
     PaintShaders::PremultiplyPaint(*image);
-    const double scale = engine::AssetDatabase::ArtScale();
-    const int w = std::clamp(static_cast<int>(std::ceil(image->width * scale - 1e-6)), 1, image->width);
-    const int h = std::clamp(static_cast<int>(std::ceil(image->height * scale - 1e-6)), 1, image->height);
+    const int w = engine::AssetDatabase::ScreenTexels(image->width);
+    const int h = engine::AssetDatabase::ScreenTexels(image->height);
     if (w < image->width || h < image->height) return engine::ImageCodec::Reduce(*image, w, h);
     return image;
 }

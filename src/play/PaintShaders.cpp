@@ -473,13 +473,6 @@ void PremultiplyPaint(engine::ImageData& image) {
     }
 }
 
-void PremultiplyPaint(engine::Texture2D& paint) {
-    engine::ImageData image = paint.GetImage();
-    if (image.Empty()) return;
-    PremultiplyPaint(image);
-    paint.SetPixels(0, 0, image.width, image.height, image.rgba.data());
-}
-
 std::shared_ptr<engine::Material> CreateWorkpieceMaterial(float woodRadius) {
     auto m = std::make_shared<engine::Material>(WorkpieceShader());
     m->SetName("Workpiece");

@@ -63,7 +63,6 @@ std::shared_ptr<engine::Material> CreateWorkpieceMaterial(float woodRadius = 1.0
 
 // A kept piece's paint as read from its file (straight alpha) made ready for
 // "_PaintTex".
-void PremultiplyPaint(engine::Texture2D& paint);
 void PremultiplyPaint(engine::ImageData& paint);
 
 // The sources, for tools and tests that build their own programs.

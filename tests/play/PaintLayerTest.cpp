@@ -474,8 +474,9 @@ TEST_F(PaintLayerTest, KeptPaintFileShowsAsTheLayerDoes) {
     engine::FrameRenderer::RenderCamera(*scene.camera);
     const engine::ImageData live = Read(*view);
     // As the collection shows a kept piece: its file's straight pixels, premultiplied.
-    auto kept = std::make_shared<engine::Texture2D>(Read(*layer->StraightCopy()));
-    spindle::PaintShaders::PremultiplyPaint(*kept);
+    engine::ImageData keptPixels = Read(*layer->StraightCopy());
+    spindle::PaintShaders::PremultiplyPaint(keptPixels);
+    auto kept = std::make_shared<engine::Texture2D>(std::move(keptPixels));
     material->SetTexture("_PaintTex", kept);
     engine::FrameRenderer::RenderCamera(*scene.camera);
     const engine::ImageData shown = Read(*view);

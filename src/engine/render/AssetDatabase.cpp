@@ -114,6 +114,10 @@ float AssetDatabase::ArtScale() {
                                    static_cast<float>(Screen::Height()) / kArtHeight));
 }
 
+int AssetDatabase::ScreenTexels(int pixels) {
+    return std::clamp(static_cast<int>(std::ceil(pixels * static_cast<double>(ArtScale()) - 1e-6)), 1, pixels);
+}
+
 std::shared_ptr<Texture2D> AssetDatabase::LoadTexture(const std::string& name, ArtTexels texels) {
     const std::string rel = Normalise(name, "art", ".png");
     const std::string key = CacheKey(rel, texels);
@@ -127,9 +131,8 @@ std::shared_ptr<Texture2D> AssetDatabase::LoadTexture(const std::string& name, A
         int tw = w, th = h;
         bool mips = true;
         if (texels == ArtTexels::Screen) {
-            const double s = ArtScale();
-            tw = std::clamp(static_cast<int>(std::ceil(w * s - 1e-6)), 1, w);
-            th = std::clamp(static_cast<int>(std::ceil(h * s - 1e-6)), 1, h);
+            tw = ScreenTexels(w);
+            th = ScreenTexels(h);
             // A backdrop is never drawn smaller than the screen: no mips needed.
             mips = tw < Screen::Width() || th < Screen::Height();
         }

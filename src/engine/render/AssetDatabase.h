@@ -52,6 +52,8 @@ public:
     // drawn at the art's size is short of texels). Art that covers the screen
     // at this scale (backdrops) gets no mip chain.
     static float ArtScale();
+    // Texels this screen draws of `pixels` of art (ArtScale, rounded up, at least 1).
+    static int ScreenTexels(int pixels);
     // "patterns" or "data/patterns.json"; nullptr when missing or malformed (reported once).
     static std::shared_ptr<const nlohmann::json> LoadJson(const std::string& name);
     // "click" finds audio/click.ogg or audio/click.wav (or the exact path); "" when missing.

@@ -196,8 +196,9 @@ uint64_t WholeSignature(int width, int height) {
     return Renderer::Mix(Renderer::Mix(h, Graphics::ContextGeneration()), static_cast<uint64_t>(Overlays().size()));
 }
 
-uint64_t Signature(int width, int height) {
-    uint64_t h = WholeSignature(width, height);
+// The whole signature and every renderer's settings.
+uint64_t Signature(uint64_t whole) {
+    uint64_t h = whole;
     for (const Renderer* r : Renderer::All()) h = Renderer::Mix(h, r->DrawStateHash());
     return h;
 }
@@ -235,6 +236,23 @@ PixelRect ScreenRect(const Bounds& b, const Matrix4x4& viewProjection, const Pix
     return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
 }
 
+RenderContext ContextOf(Camera& cam) {
+    RenderContext ctx;
+    ctx.camera = &cam;
+    ctx.view = cam.WorldToCameraMatrix();
+    ctx.projection = cam.ProjectionMatrix();
+    ctx.cameraPosition = cam.transform()->Position();
+    ctx.cameraForward = cam.transform()->Forward();
+    return ctx;
+}
+
+std::vector<OverlayEntry> OverlaysInOrder() {
+    auto overlays = Overlays();
+    std::stable_sort(overlays.begin(), overlays.end(),
+                     [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
+    return overlays;
+}
+
 std::vector<Camera*> CamerasInOrder() {
     std::vector<Camera*> cams = Camera::AllCameras();
     std::stable_sort(cams.begin(), cams.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
@@ -252,11 +270,7 @@ bool ListParts(int width, int height, std::vector<DrawnPart>& out) {
             told = false;  // what shows its target would change a frame late
             continue;
         }
-        RenderContext ctx;
-        ctx.view = cam->WorldToCameraMatrix();
-        ctx.projection = cam->ProjectionMatrix();
-        ctx.cameraPosition = cam->transform()->Position();
-        ctx.cameraForward = cam->transform()->Forward();
+        const RenderContext ctx = ContextOf(*cam);
         const Matrix4x4 vpm = ctx.projection * ctx.view;
         const PixelRect vp = cam->PixelRectOnTarget();
         const Lists lists = Collect(*cam, ctx);
@@ -266,10 +280,7 @@ bool ListParts(int width, int height, std::vector<DrawnPart>& out) {
                 out.push_back({it.r, cam, h, ScreenRect(it.r->WorldBounds(), vpm, vp)});
             }
     }
-    auto overlays = Overlays();
-    std::stable_sort(overlays.begin(), overlays.end(),
-                     [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
-    for (const auto& o : overlays) told = o.parts && o.parts(width, height, out) && told;
+    for (const auto& o : OverlaysInOrder()) told = o.parts && o.parts(width, height, out) && told;
     return told;
 }
 
@@ -312,10 +323,9 @@ void Grow(PixelRect& into, const PixelRect& r) {
 
 // The rectangle of the screen this frame changes, from what was drawn last
 // frame and what will be drawn now; false when it cannot be told (draw it whole).
-bool ChangedRect(PartialState& p, int width, int height, PixelRect& changed) {
+bool ChangedRect(PartialState& p, int width, int height, uint64_t whole, PixelRect& changed) {
     changed = {};
     const bool listed = ListParts(width, height, p.now);
-    const uint64_t whole = WholeSignature(width, height);
     const bool comparable = p.valid && listed && whole == p.wholeSignature;
     p.wholeSignature = whole;
     if (!comparable) return false;
@@ -365,10 +375,7 @@ void Draw(int width, int height, const PixelRect* clip = nullptr) {
         if (std::find(Camera::AllCameras().begin(), Camera::AllCameras().end(), c) != Camera::AllCameras().end())
             FrameRenderer::RenderCamera(*c);
     Graphics::SetRenderTarget(nullptr);
-    auto overlays = Overlays();
-    std::stable_sort(overlays.begin(), overlays.end(),
-                     [](const OverlayEntry& a, const OverlayEntry& b) { return a.order < b.order; });
-    for (const auto& o : overlays) {
+    for (const auto& o : OverlaysInOrder()) {
         Graphics::SetViewport({0, 0, width, height});
         o.draw(width, height);
         SpriteBatch::Flush();
@@ -398,6 +405,7 @@ void CheckPartialFrame(int width, int height, const PixelRect& changed) {
     Draw(width, height);
     const std::vector<uint8_t> whole = ReadScreen(width, height);
     ++p.stats.checked;
+    if (part == whole) return;
     PixelRect wrong;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
@@ -417,12 +425,7 @@ void CheckPartialFrame(int width, int height, const PixelRect& changed) {
 
 void FrameRenderer::RenderCamera(Camera& cam) {
     Light::ApplyGlobals();
-    RenderContext ctx;
-    ctx.camera = &cam;
-    ctx.view = cam.WorldToCameraMatrix();
-    ctx.projection = cam.ProjectionMatrix();
-    ctx.cameraPosition = cam.transform()->Position();
-    ctx.cameraForward = cam.transform()->Forward();
+    const RenderContext ctx = ContextOf(cam);
     gfx::SetCameraPosition(ctx.cameraPosition);
     const Lists lists = Collect(cam, ctx);
     const PixelRect vp = cam.PixelRectOnTarget();
@@ -471,12 +474,13 @@ void FrameRenderer::RenderFrame(int width, int height, uint64_t frame) {
     drawn.thisFrame = false;
     // Fields written directly (camera, light and renderer settings) and the
     // screen's size are compared with the last frame's; setters mark on their own.
-    const uint64_t signature = Signature(width, height);
+    const uint64_t wholeSignature = WholeSignature(width, height);
+    const uint64_t signature = Signature(wholeSignature);
     if (signature != drawn.signature) {
         drawn.signature = signature;
         Redraw::Mark();
     }
-    const bool whole = Redraw::TakeWhole() || Redraw::Always();
+    const bool drawWhole = Redraw::TakeWhole() || Redraw::Always();
     if (!Redraw::Take()) {
         Graphics::ResetStats();
         return;  // nothing changed: the last frame stays on screen
@@ -489,7 +493,8 @@ void FrameRenderer::RenderFrame(int width, int height, uint64_t frame) {
         return;
     }
     PixelRect changed;
-    const bool told = ChangedRect(p, width, height, changed) && !whole && Graphics::DeviceAvailable();
+    const bool told =
+        ChangedRect(p, width, height, wholeSignature, changed) && !drawWhole && Graphics::DeviceAvailable();
     std::swap(p.last, p.now);
     p.valid = Graphics::DeviceAvailable();
     const bool partial = told && !(changed == PixelRect{0, 0, width, height});

@@ -33,7 +33,7 @@ void Material::CopyPropertiesFrom(const Material& other) {
 }
 
 uint64_t Material::ContentHash() const {
-    uint64_t h = Renderer::Mix(Renderer::Mix(static_cast<uint64_t>(0x3a7e), static_cast<const void*>(this)), version_);
+    uint64_t h = Renderer::Mix(static_cast<uint64_t>(0x3a7e), version_);  // unique across materials
     for (const auto& [id, value] : props_)
         if (const auto* t = std::get_if<std::shared_ptr<Texture>>(&value); t && *t)
             h = Renderer::Mix(Renderer::Mix(h, static_cast<const void*>(t->get())), (*t)->ContentVersion());

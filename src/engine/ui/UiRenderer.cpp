@@ -262,11 +262,10 @@ void PrepareAll() {
     r.prepared = true;
 }
 
+// The pixels a graphic covers, with a pixel of margin for the rasteriser's rounding at the edges.
 PixelRect Around(const Rect& b) {
-    // A pixel of margin for the rasteriser's rounding at the edges.
-    const int x0 = static_cast<int>(std::floor(b.xMin())) - 1, y0 = static_cast<int>(std::floor(b.yMin())) - 1;
-    const int x1 = static_cast<int>(std::ceil(b.xMax())) + 1, y1 = static_cast<int>(std::ceil(b.yMax())) + 1;
-    return {x0, y0, x1 - x0, y1 - y0};
+    const PixelRect p = ToPixels(b);
+    return {p.x - 1, p.y - 1, p.width + 2, p.height + 2};
 }
 
 bool ListParts(std::vector<DrawnPart>& out) {

@@ -9,6 +9,7 @@ extern "C" {
 
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace engine {
@@ -18,9 +19,9 @@ namespace {
 // The demuxer a file's extension names, so opening it does not run every
 // demuxer's probe (each probe brings its code into memory); nullptr: probe.
 const AVInputFormat* FormatByExtension(const std::string& path) {
-    const size_t dot = path.find_last_of('.');
-    if (dot == std::string::npos) return nullptr;
-    std::string ext = path.substr(dot + 1);
+    std::string ext = std::filesystem::path(path).extension().string();
+    if (ext.empty()) return nullptr;
+    ext.erase(0, 1);  // the dot
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (ext == "mp4" || ext == "m4v" || ext == "mov") return av_find_input_format("mp4");
     if (ext == "webm" || ext == "mkv") return av_find_input_format("matroska");
