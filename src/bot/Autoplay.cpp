@@ -63,10 +63,13 @@ int Autoplay::Run(engine::Engine& eng, uint64_t seed, uint64_t maxFrames, float 
     eng.Run(maxFrames, fixedStep);
     const auto& partial = engine::FrameRenderer::Partial();
     std::fprintf(stderr,
-                 "autoplay: frames drawn whole %llu, partly %llu (%.1f %% of the screen on average), of "
-                 "which unchanged %llu\n",
+                 "autoplay: frames drawn whole %llu, partly %llu (%.1f %% of the screen on average, in %.2f "
+                 "rectangles), of which unchanged %llu\n",
                  static_cast<unsigned long long>(partial.whole), static_cast<unsigned long long>(partial.partial),
                  partial.partial ? 100.0 * partial.pixelShare / static_cast<double>(partial.partial) : 0.0,
+                 partial.partial > partial.unchanged
+                     ? static_cast<double>(partial.rects) / static_cast<double>(partial.partial - partial.unchanged)
+                     : 0.0,
                  static_cast<unsigned long long>(partial.unchanged));
     if (s.checkPartial) {
         std::fprintf(stderr, "autoplay: partial frames checked %llu, differing %llu\n",

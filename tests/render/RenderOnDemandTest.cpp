@@ -327,4 +327,38 @@ TEST_F(RenderOnDemandTest, PartialFramesDrawOnlyWhatChangedAndMatchWholeOnes) {
     FrameRenderer::SetScreenKeepsPicture(false);
 }
 
+TEST_F(RenderOnDemandTest, ChangesFarApartAreDrawnInRectanglesOfTheirOwn) {
+    FrameRenderer::SetScreenKeepsPicture(true);
+    FrameRenderer::SetCheckPartialFrames(true);
+    Canvas* canvas = UiFactory::CreateCanvas("HUD");
+    Image* low = UiFactory::CreateImage(canvas->transform(), "low", "", {}, Color(1, 0, 0, 1));
+    Image* high = UiFactory::CreateImage(canvas->transform(), "high", "", {}, Color(0, 1, 0, 1));
+    const Vector2 size = Vector2(8, 8) / canvas->ScaleFactor();  // 8 pixels
+    low->rectTransform()->Place({0, 0}, {0, 0}, size);
+    high->rectTransform()->Place({1, 1}, {0, 0}, size);
+    Tick(2);
+    // Between the two corners, away from the sprite in the middle: no rectangle of theirs reaches it.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(30, 1, 2, 2);
+    glClearColor(1, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    const auto before = FrameRenderer::Partial();
+    low->SetColor(Color(0, 0, 1, 1));
+    high->SetColor(Color(1, 1, 0, 1));
+    Tick(1);
+    const auto& after = FrameRenderer::Partial();
+    EXPECT_EQ(after.partial, before.partial + 1);
+    EXPECT_EQ(after.rects, before.rects + 2);
+    EXPECT_LT(after.pixelShare - before.pixelShare, 0.1);
+    // The check's whole frame puts the spoiled pixels right, so it sees them: nothing else differs.
+    EXPECT_EQ(after.mismatched, before.mismatched + 1);
+    low->SetColor(Color(1, 0, 0, 1));
+    Tick(1);
+    EXPECT_EQ(FrameRenderer::Partial().mismatched, before.mismatched + 1);
+    FrameRenderer::SetCheckPartialFrames(false);
+    FrameRenderer::SetScreenKeepsPicture(false);
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -71,6 +72,8 @@ Lists Collect(Camera& cam, const RenderContext& ctx) {
     return l;
 }
 
+PixelRect ScreenRect(const Bounds& b, const Matrix4x4& viewProjection, const PixelRect& vp);
+
 void DrawItems(const std::vector<Item>& items, size_t from, size_t to, const RenderContext& ctx) {
     // A renderer may enable or disable others while drawing: check each is still listed.
     const uint64_t version = Renderer::ListVersion();
@@ -78,8 +81,16 @@ void DrawItems(const std::vector<Item>& items, size_t from, size_t to, const Ren
         return Renderer::ListVersion() == version ||
                std::find(Renderer::All().begin(), Renderer::All().end(), r) != Renderer::All().end();
     };
-    for (size_t i = from; i < to && i < items.size(); ++i)
-        if (stillListed(items[i].r)) items[i].r->Draw(ctx);
+    // Within a clip on the screen, a renderer whose bounds fall outside it would draw nothing.
+    const bool cull = Graphics::ScreenClipActive();
+    const Matrix4x4 vpm = ctx.projection * ctx.view;
+    const PixelRect vp = cull ? ctx.camera->PixelRectOnTarget() : PixelRect{};
+    for (size_t i = from; i < to && i < items.size(); ++i) {
+        Renderer* r = items[i].r;
+        if (!stillListed(r)) continue;
+        if (cull && Graphics::ClippedAway(ScreenRect(r->WorldBounds(), vpm, vp))) continue;
+        r->Draw(ctx);
+    }
     SpriteBatch::Flush();
 }
 
@@ -111,8 +122,9 @@ struct SceneryCache {
     std::shared_ptr<RenderTexture> target;
     uint64_t signature = 0;  // of what the target holds
     uint64_t generation = 0;
-    uint64_t lastSeen = 0;  // the run's signature on the frame before
-    int changedFrames = 0;  // frames in a row whose run differed from the frame before
+    uint64_t lastSeen = 0;      // the run's signature on the frame before
+    int changedFrames = 0;      // frames in a row whose run differed from the frame before
+    uint64_t countedFrame = 0;  // the frame that last moved the count
     uint64_t redraws = 0;
     // Whether the screen's scenery came from the layer, and whether that changed in this
     // frame: the layer's picture may differ from drawing straight by a rounding step at edges.
@@ -142,8 +154,12 @@ bool UpdateScenery(Camera& cam, const RenderContext& ctx, const Lists& l, size_t
     }
     const bool fresh = c.target && c.target->Width() == vp.width && c.target->Height() == vp.height &&
                        c.target->IsCreated() && c.generation == Graphics::ContextGeneration();
-    c.changedFrames = h != c.lastSeen ? c.changedFrames + 1 : 0;
-    c.lastSeen = h;
+    // A frame drawn in several rectangles asks once per rectangle: count the frame once.
+    if (c.countedFrame != FrameRenderer::FrameSerial() || FrameRenderer::FrameSerial() == 0) {
+        c.changedFrames = h != c.lastSeen ? c.changedFrames + 1 : 0;
+        c.lastSeen = h;
+        c.countedFrame = FrameRenderer::FrameSerial();
+    }
     if (fresh && h == c.signature) return true;
     // Changing on every frame (a camera pan): drawn straight to the screen, which
     // saves the copy, until it holds still for a frame.
@@ -171,6 +187,7 @@ struct DrawnState {
     bool thisFrame = false;
     uint64_t count = 0;
     uint64_t signature = 0;
+    uint64_t serial = 0;  // frames asked for (RenderFrame, EnsureDrawn)
 };
 DrawnState drawn;
 
@@ -295,21 +312,6 @@ struct PartKeyHash {
     }
 };
 
-struct PartialState {
-    bool screenKeeps = false;
-    bool check = false;
-    bool valid = false;  // `last` is what the screen shows
-    uint64_t wholeSignature = 0;
-    std::vector<DrawnPart> last, now;
-    std::unordered_map<PartKey, size_t, PartKeyHash> index;
-    std::vector<uint8_t> matched;
-    FrameRenderer::PartialStats stats;
-};
-PartialState& PartialFrames() {
-    static auto* p = new PartialState;
-    return *p;
-}
-
 void Grow(PixelRect& into, const PixelRect& r) {
     if (r.width <= 0 || r.height <= 0) return;
     if (into.width <= 0 || into.height <= 0) {
@@ -321,10 +323,89 @@ void Grow(PixelRect& into, const PixelRect& r) {
     into = {x0, y0, x1 - x0, y1 - y0};
 }
 
-// The rectangle of the screen this frame changes, from what was drawn last
+int64_t Area(const PixelRect& r) { return static_cast<int64_t>(r.width) * r.height; }
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    PixelRect u = a;
+    Grow(u, b);
+    return u;
+}
+
+bool Meet(const PixelRect& a, const PixelRect& b) {
+    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+}
+
+// A few rectangles around what changed, so that changes far apart (a brush and a
+// button across the screen) do not redraw everything between them. Rectangles that
+// meet, or whose union costs little more than the two, are joined; past the limit,
+// the pair whose union adds least.
+class ChangedArea {
+public:
+    static constexpr size_t kMaxRects = 4;
+    static constexpr int64_t kJoinSlack = 64 * 64;  // about a rasteriser tile: not worth a pass of its own
+
+    void Clear() { rects_.clear(); }
+    void Add(PixelRect r) {
+        if (r.width <= 0 || r.height <= 0) return;
+        for (;;) {
+            const auto other = std::find_if(rects_.begin(), rects_.end(), [&](const PixelRect& o) {
+                return Meet(o, r) || Area(Union(o, r)) <= Area(o) + Area(r) + kJoinSlack;
+            });
+            if (other == rects_.end()) break;
+            r = Union(*other, r);
+            rects_.erase(other);
+        }
+        rects_.push_back(r);
+        if (rects_.size() <= kMaxRects) return;
+        size_t bi = 0, bj = 1;
+        int64_t best = INT64_MAX;
+        for (size_t i = 0; i < rects_.size(); ++i)
+            for (size_t j = i + 1; j < rects_.size(); ++j) {
+                const int64_t added = Area(Union(rects_[i], rects_[j])) - Area(rects_[i]) - Area(rects_[j]);
+                if (added < best) best = added, bi = i, bj = j;
+            }
+        const PixelRect u = Union(rects_[bi], rects_[bj]);
+        rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(bj));
+        rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(bi));
+        Add(u);
+    }
+    // Within the screen, empty ones dropped.
+    std::vector<PixelRect> OnScreen(int width, int height) const {
+        std::vector<PixelRect> out;
+        for (const PixelRect& r : rects_) {
+            const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
+            const int x1 = std::min(r.x + r.width, width), y1 = std::min(r.y + r.height, height);
+            if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
+        }
+        return out;
+    }
+
+private:
+    std::vector<PixelRect> rects_;
+};
+
+struct PartialState {
+    bool screenKeeps = false;
+    bool check = false;
+    bool valid = false;  // `last` is what the screen shows
+    uint64_t wholeSignature = 0;
+    std::vector<DrawnPart> last, now;
+    std::unordered_map<PartKey, size_t, PartKeyHash> index;
+    std::vector<uint8_t> matched;
+    ChangedArea area;
+    FrameRenderer::PartialStats stats;
+};
+PartialState& PartialFrames() {
+    static auto* p = new PartialState;
+    return *p;
+}
+
+// The rectangles of the screen this frame changes, from what was drawn last
 // frame and what will be drawn now; false when it cannot be told (draw it whole).
-bool ChangedRect(PartialState& p, int width, int height, uint64_t whole, PixelRect& changed) {
-    changed = {};
+bool ChangedRects(PartialState& p, int width, int height, uint64_t whole, std::vector<PixelRect>& rects) {
+    rects.clear();
+    ChangedArea& changed = p.area;
+    changed.Clear();
     const bool listed = ListParts(width, height, p.now);
     const bool comparable = p.valid && listed && whole == p.wholeSignature;
     p.wholeSignature = whole;
@@ -336,14 +417,14 @@ bool ChangedRect(PartialState& p, int width, int height, uint64_t whole, PixelRe
     for (const DrawnPart& part : p.now) {
         const auto it = p.index.find({part.owner, part.view});
         if (it == p.index.end()) {
-            Grow(changed, part.rect);
+            changed.Add(part.rect);
             continue;
         }
         const DrawnPart& old = p.last[it->second];
         p.matched[it->second] = 1;
         if (old.hash != part.hash || !(old.rect == part.rect)) {
-            Grow(changed, old.rect);
-            Grow(changed, part.rect);
+            changed.Add(old.rect);
+            changed.Add(part.rect);
             continue;
         }
         // Unchanged parts drawn in another order than before may overlap differently.
@@ -351,19 +432,13 @@ bool ChangedRect(PartialState& p, int width, int height, uint64_t whole, PixelRe
         previous = it->second;
     }
     for (size_t i = 0; i < p.last.size(); ++i)
-        if (!p.matched[i]) Grow(changed, p.last[i].rect);
-    if (changed.width <= 0 || changed.height <= 0) return true;
-    const int x0 = std::max(changed.x, 0), y0 = std::max(changed.y, 0);
-    const int x1 = std::min(changed.x + changed.width, width), y1 = std::min(changed.y + changed.height, height);
-    changed = {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+        if (!p.matched[i]) changed.Add(p.last[i].rect);
+    rects = changed.OnScreen(width, height);
     return true;
 }
 
-// Draws the frame now, within `clip` when given (the rest of the screen stays as it is).
-void Draw(int width, int height, const PixelRect* clip = nullptr) {
-    Graphics::ResetStats();
-    if (!Graphics::DeviceAvailable()) return;
-    Redraw::BeginDrawing();
+// Everything drawn once, within `clip` when given (the rest of the screen stays as it is).
+void DrawPass(int width, int height, const PixelRect* clip) {
     Graphics::SetRenderTarget(nullptr);
     Graphics::SetScissor(nullptr);
     Graphics::SetScreenClip(clip);
@@ -383,6 +458,17 @@ void Draw(int width, int height, const PixelRect* clip = nullptr) {
     }
     Graphics::SetRenderTarget(nullptr);
     Graphics::SetScreenClip(nullptr);
+}
+
+// Draws the frame now: whole, or within each of `clips` when given.
+void Draw(int width, int height, const std::vector<PixelRect>* clips = nullptr) {
+    Graphics::ResetStats();
+    if (!Graphics::DeviceAvailable()) return;
+    Redraw::BeginDrawing();
+    if (clips)
+        for (const PixelRect& clip : *clips) DrawPass(width, height, &clip);
+    else
+        DrawPass(width, height, nullptr);
     Redraw::EndDrawing();
     // A pass that reads the time changes the picture every frame by itself.
     if (gfx::TakeTimeUsed()) Redraw::Mark();
@@ -399,7 +485,7 @@ std::vector<uint8_t> ReadScreen(int width, int height) {
 }
 
 // Draws the frame whole over the partial one and compares the two pictures.
-void CheckPartialFrame(int width, int height, const PixelRect& changed) {
+void CheckPartialFrame(int width, int height, const std::vector<PixelRect>& rects) {
     PartialState& p = PartialFrames();
     const std::vector<uint8_t> part = ReadScreen(width, height);
     Draw(width, height);
@@ -414,11 +500,15 @@ void CheckPartialFrame(int width, int height, const PixelRect& changed) {
             Grow(wrong, {x, y, 1, 1});
         }
     if (wrong.width == 0) return;
-    if (++p.stats.mismatched <= 5)
-        std::fprintf(stderr,
-                     "partial frame %llu differs from the whole one in %d,%d %dx%d (drawn within %d,%d %dx%d)\n",
+    if (++p.stats.mismatched <= 5) {
+        std::string within;
+        for (const PixelRect& r : rects)
+            within += " " + std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" +
+                      std::to_string(r.height);
+        std::fprintf(stderr, "partial frame %llu differs from the whole one in %d,%d %dx%d (drawn within%s)\n",
                      static_cast<unsigned long long>(drawn.count), wrong.x, wrong.y, wrong.width, wrong.height,
-                     changed.x, changed.y, changed.width, changed.height);
+                     within.c_str());
+    }
 }
 
 }  // namespace
@@ -466,6 +556,7 @@ void FrameRenderer::RenderCamera(Camera& cam) {
 }
 
 void FrameRenderer::RenderFrame(int width, int height, uint64_t frame) {
+    ++drawn.serial;
     Screen::SetSize(width, height);
     AsyncGPUReadback::Update(frame);
     RenderTexture::PurgeTemporaries(frame);
@@ -492,13 +583,16 @@ void FrameRenderer::RenderFrame(int width, int height, uint64_t frame) {
         ++p.stats.whole;
         return;
     }
-    PixelRect changed;
+    std::vector<PixelRect> rects;
     const bool told =
-        ChangedRect(p, width, height, wholeSignature, changed) && !drawWhole && Graphics::DeviceAvailable();
+        ChangedRects(p, width, height, wholeSignature, rects) && !drawWhole && Graphics::DeviceAvailable();
     std::swap(p.last, p.now);
     p.valid = Graphics::DeviceAvailable();
-    const bool partial = told && !(changed == PixelRect{0, 0, width, height});
-    if (partial && (changed.width <= 0 || changed.height <= 0)) {
+    int64_t area = 0;
+    for (const PixelRect& r : rects) area += Area(r);
+    // Nearly all of the screen: one pass over all of it costs less.
+    const bool partial = told && area * 10 < static_cast<int64_t>(width) * height * 9;
+    if (partial && rects.empty()) {
         // Marked (a touch, say), but nothing is drawn differently: the screen already
         // holds this frame, which is presented as drawn.
         Graphics::ResetStats();
@@ -514,20 +608,22 @@ void FrameRenderer::RenderFrame(int width, int height, uint64_t frame) {
         return;
     }
     Scenery().sourceChanged = false;
-    Draw(width, height, &changed);
+    Draw(width, height, &rects);
     if (Scenery().sourceChanged) {
-        // Outside the rectangle the screen holds scenery drawn the other way.
+        // Outside the rectangles the screen holds scenery drawn the other way.
         Draw(width, height);
         ++p.stats.whole;
         return;
     }
     ++p.stats.partial;
-    p.stats.pixelShare += static_cast<double>(changed.width) * changed.height / (static_cast<double>(width) * height);
-    if (p.check) CheckPartialFrame(width, height, changed);
+    p.stats.rects += rects.size();
+    p.stats.pixelShare += static_cast<double>(area) / (static_cast<double>(width) * height);
+    if (p.check) CheckPartialFrame(width, height, rects);
 }
 
 void FrameRenderer::EnsureDrawn() {
     if (!drawn.thisFrame) {
+        ++drawn.serial;  // things may have changed since the frame was asked for
         // A screenshot wants the whole picture in the back buffer: drawn whole.
         PartialState& p = PartialFrames();
         p.valid = ListParts(drawn.width, drawn.height, p.last) && Graphics::DeviceAvailable();
@@ -544,6 +640,7 @@ void FrameRenderer::SetCheckPartialFrames(bool on) { PartialFrames().check = on;
 const FrameRenderer::PartialStats& FrameRenderer::Partial() { return PartialFrames().stats; }
 
 bool FrameRenderer::DrewThisFrame() { return drawn.thisFrame; }
+uint64_t FrameRenderer::FrameSerial() { return drawn.serial; }
 uint64_t FrameRenderer::FramesDrawn() { return drawn.count; }
 uint64_t FrameRenderer::SceneryRedraws() { return Scenery().redraws; }
 

@@ -34,6 +34,9 @@ public:
     static void EnsureDrawn();
     // Whether this frame was drawn (the engine presents only drawn frames).
     static bool DrewThisFrame();
+    // Counts the frames asked for (each RenderFrame, and an EnsureDrawn that draws): what
+    // a pass prepares for one frame serves all of that frame's drawing.
+    static uint64_t FrameSerial();
     // Frames drawn since start-up.
     static uint64_t FramesDrawn();
     // Times the static scenery layer was drawn again since start-up.
@@ -58,7 +61,8 @@ public:
     static void SetCheckPartialFrames(bool on);
     struct PartialStats {
         uint64_t whole = 0;      // frames drawn whole
-        uint64_t partial = 0;    // frames drawn within a rectangle
+        uint64_t partial = 0;    // frames drawn within rectangles
+        uint64_t rects = 0;      // rectangles drawn, over the partial frames
         uint64_t unchanged = 0;  // of the partial ones, frames whose picture had not changed: nothing drawn
         double pixelShare = 0;   // of the screen's pixels, summed over partial frames
         uint64_t checked = 0, mismatched = 0;  // with the check on

@@ -310,6 +310,14 @@ void Graphics::SetScreenClip(const PixelRect* r) {
     ApplyScissor();
 }
 
+bool Graphics::ScreenClipActive() { return screenClipOn && !ActiveRenderTarget(); }
+
+bool Graphics::ClippedAway(const PixelRect& r) {
+    if (!ScreenClipActive()) return false;
+    const PixelRect in = Intersect(r, screenClip);
+    return in.width <= 0 || in.height <= 0;
+}
+
 void Graphics::Clear(bool clearDepth, bool clearColor, const Color& color, float depth) {
     if (!deviceAvailable || (!clearDepth && !clearColor)) return;
     Redraw::Mark();

@@ -53,6 +53,11 @@ public:
     // Frame renderer use: confines everything drawn on the screen (not into
     // targets) to `r`, scissors and clears included; nullptr lifts it.
     static void SetScreenClip(const PixelRect* r);
+    // Whether drawing now goes to the screen under such a clip.
+    static bool ScreenClipActive();
+    // Whether a drawing within `r` (screen pixels) would leave nothing: on the
+    // screen, under a clip `r` does not meet.
+    static bool ClippedAway(const PixelRect& r);
 
     // Clears the whole active target (on the screen, within its clip).
     static void Clear(bool clearDepth, bool clearColor, const Color& color, float depth = 1.0f);

@@ -120,7 +120,7 @@ struct RendererState {
     std::vector<Prepared> keys;
     std::vector<CanvasBatch> batches;  // reused from frame to frame
     size_t batchCount = 0;
-    bool prepared = false;  // batches hold this frame's canvases
+    uint64_t preparedFor = UINT64_MAX;  // the frame (FrameRenderer::FrameSerial) the batches hold
     std::chrono::steady_clock::time_point prepareStart;
 };
 RendererState& R() {
@@ -225,10 +225,18 @@ void PrepareCanvas(Canvas& canvas, CanvasBatch& b) {
     r.stats.prepareSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
+// The pixels a graphic covers, with a pixel of margin for the rasteriser's rounding at the edges.
+PixelRect Around(const Rect& b) {
+    const PixelRect p = ToPixels(b);
+    return {p.x - 1, p.y - 1, p.width + 2, p.height + 2};
+}
+
 void DrawCanvas(const CanvasBatch& b, Material& material) {
     bool scissorOn = false;
     PixelRect scissor;
     for (int idx : b.order) {
+        // Within a clip on the screen, what lies outside it would draw nothing.
+        if (Graphics::ClippedAway(Around(b.entries[static_cast<size_t>(idx)].bounds))) continue;
         const Prepared& p = b.prepared[static_cast<size_t>(idx)];
         if (p.clipped && (!scissorOn || !(p.clip == scissor))) {
             Graphics::SetScissor(&p.clip);
@@ -259,18 +267,12 @@ void PrepareAll() {
         PrepareCanvas(*canvases[i], r.batches[i]);
         ++r.stats.canvases;
     }
-    r.prepared = true;
-}
-
-// The pixels a graphic covers, with a pixel of margin for the rasteriser's rounding at the edges.
-PixelRect Around(const Rect& b) {
-    const PixelRect p = ToPixels(b);
-    return {p.x - 1, p.y - 1, p.width + 2, p.height + 2};
 }
 
 bool ListParts(std::vector<DrawnPart>& out) {
     PrepareAll();
     RendererState& r = R();
+    r.preparedFor = FrameRenderer::FrameSerial();
     for (size_t c = 0; c < r.batchCount; ++c) {
         const CanvasBatch& b = r.batches[c];
         for (size_t i = 0; i < b.prepared.size(); ++i) {
@@ -305,8 +307,9 @@ void UiRenderer::Install() {
 
 void UiRenderer::DrawAll(int width, int height) {
     RendererState& r = R();
-    if (!r.prepared) PrepareAll();
-    r.prepared = false;
+    // The frame renderer's listing of this frame prepared it (a frame drawn in several
+    // rectangles draws it several times); any other call prepares for itself.
+    if (r.preparedFor != FrameRenderer::FrameSerial()) PrepareAll();
     if (r.batchCount == 0) return;
     Material& material = UiMaterial();
     // Screen space: one unit is one pixel, origin bottom left.
