@@ -12,6 +12,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
 #include "engine/render/Shader.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/Texture.h"
@@ -44,6 +45,16 @@ uniform sampler2D _MainTex;
 out vec4 fragColor;
 void main() {
     fragColor = texture(_MainTex, v_uv) * v_color;
+}
+)";
+
+// Plain colour: what the main shader gives on the atlas's white block, without the texture read.
+const char* kUiSolidFs = R"(
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 fragColor;
+void main() {
+    fragColor = v_color;
 }
 )";
 
@@ -101,6 +112,7 @@ struct Prepared {
     PixelRect clip;
     size_t first, count;  // range in the vertex pool, three vertices per triangle
     const Graphic* graphic = nullptr;
+    bool solid = false;  // plain colour over a large area: drawn without reading the texture
 };
 
 // A canvas ready to draw: its graphics in hierarchy order and the order they are drawn in.
@@ -113,7 +125,7 @@ struct CanvasBatch {
 
 struct RendererState {
     bool installed = false;
-    std::shared_ptr<Material> material;
+    std::shared_ptr<Material> material, solid;
     std::shared_ptr<AtlasOnDevice> atlas;
     UiRenderer::Stats stats;
     std::vector<UiDrawItem> items;
@@ -144,6 +156,21 @@ Material& UiMaterial() {
     return *r.material;
 }
 
+Material& SolidMaterial() {
+    RendererState& r = R();
+    if (!r.solid) {
+        const RenderState state{BlendMode::Alpha, CullMode::Off, CompareFunc::Always, false, true};
+        auto shader = Shader::Find("UI/Solid");
+        if (!shader) {
+            shader = Shader::Create("UI/Solid", kUiVs, kUiSolidFs, state, RenderQueue::Overlay);
+            Shader::Register(shader);
+        }
+        r.solid = std::make_shared<Material>(shader);
+        r.solid->SetName("UI/Solid");
+    }
+    return *r.solid;
+}
+
 // The atlas texture (brought up to date with the CPU atlas when bound).
 Texture* AtlasTexture() {
     RendererState& r = R();
@@ -163,6 +190,9 @@ void PrepareCanvas(Canvas& canvas, CanvasBatch& b) {
     r.items.clear();
     canvas.Collect(r.items);
     const float scale = canvas.RootCanvas()->ScaleFactor();
+    // A plain colour this large is worth a draw of its own without the texture read (a dim, a curtain).
+    const float solidArea = static_cast<float>(Screen::Width()) * static_cast<float>(Screen::Height()) / 16;
+    const Vector2 white = UiAtlas::Get().WhiteUv();
     b.pool.clear();
     b.prepared.clear();
     b.entries.clear();
@@ -195,6 +225,9 @@ void PrepareCanvas(Canvas& canvas, CanvasBatch& b) {
         }
         p.count = b.pool.size() - p.first;
         Rect bounds{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        p.solid = p.texture == AtlasTexture() && bounds.width * bounds.height >= solidArea &&
+                  std::all_of(b.pool.begin() + static_cast<std::ptrdiff_t>(p.first), b.pool.end(),
+                              [&](const SpriteVertex& v) { return v.uv == white; });
         if (p.clipped) {
             const float x0 = std::max(bounds.xMin(), static_cast<float>(p.clip.x));
             const float y0 = std::max(bounds.yMin(), static_cast<float>(p.clip.y));
@@ -208,7 +241,8 @@ void PrepareCanvas(Canvas& canvas, CanvasBatch& b) {
         }
         // Texture and clip decide whether two graphics can share a draw call.
         const auto key = std::find_if(r.keys.begin(), r.keys.end(), [&](const Prepared& k) {
-            return k.texture == p.texture && k.clipped == p.clipped && (!p.clipped || k.clip == p.clip);
+            return k.texture == p.texture && k.solid == p.solid && k.clipped == p.clipped &&
+                   (!p.clipped || k.clip == p.clip);
         });
         const int keyId = static_cast<int>(key - r.keys.begin());
         if (key == r.keys.end()) r.keys.push_back(p);
@@ -231,7 +265,7 @@ PixelRect Around(const Rect& b) {
     return {p.x - 1, p.y - 1, p.width + 2, p.height + 2};
 }
 
-void DrawCanvas(const CanvasBatch& b, Material& material) {
+void DrawCanvas(const CanvasBatch& b, Material& material, Material& solid) {
     bool scissorOn = false;
     PixelRect scissor;
     for (int idx : b.order) {
@@ -248,7 +282,7 @@ void DrawCanvas(const CanvasBatch& b, Material& material) {
         }
         for (size_t i = p.first; i + 2 < p.first + p.count; i += 3) {
             const SpriteVertex t[3] = {b.pool[i], b.pool[i + 1], b.pool[i + 2]};
-            SpriteBatch::AddTriangle(material, p.texture, t);
+            SpriteBatch::AddTriangle(p.solid ? solid : material, p.texture, t);
         }
     }
     SpriteBatch::Flush();
@@ -315,7 +349,8 @@ void UiRenderer::DrawAll(int width, int height) {
     // Screen space: one unit is one pixel, origin bottom left.
     Graphics::SetViewProjection(Matrix4x4(1.0f), glm::ortho(0.0f, static_cast<float>(width), 0.0f,
                                                             static_cast<float>(height), -1000.0f, 1000.0f));
-    for (size_t i = 0; i < r.batchCount; ++i) DrawCanvas(r.batches[i], material);
+    Material& solid = SolidMaterial();
+    for (size_t i = 0; i < r.batchCount; ++i) DrawCanvas(r.batches[i], material, solid);
     r.stats.cpuSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - r.prepareStart).count();
 }
 

@@ -70,9 +70,31 @@ TEST(UiDrawTest, CanvasDrawsInOrderClipsMasksAndBatchesTheAtlas) {
         for (float y = -800; y < -400; y += 5)
             if (at(x, y)[2] < 60) ++dark;
     EXPECT_GT(dark, 200) << "the glyph is drawn";
-    // Everything samples the UI atlas: one call unclipped, one for the masked child.
-    EXPECT_EQ(drawCalls, 2);
+    // The two large plain colours go in one call without the atlas, the label in one, the masked child in one.
+    EXPECT_EQ(drawCalls, 3);
     EXPECT_EQ(graphics, 4) << "blue, red, green and the label; neither the group at alpha 0 nor the clear panel";
+}
+
+TEST(UiDrawTest, ALargePlainColourDrawsTheSamePixelsAsASmallOne) {
+    Time::Reset();
+    Input::Reset();
+    Engine eng(std::make_unique<SdlPlatform>(PlatformConfig{.width = 216, .height = 384, .headless = true}));
+    ASSERT_TRUE(eng.GetPlatform().HasGraphics());
+    Canvas* canvas = UiFactory::CreateCanvas("Canvas");
+    UiFactory::Rect(UiFactory::CreateImage(canvas->transform(), "under", "", {0, 0}, Color(0.1f, 0.7f, 0.3f, 1), 0))
+        ->Stretch();
+    // Large, it is drawn without reading the atlas; small, through its white block.
+    Image* veil = UiFactory::CreateImage(canvas->transform(), "veil", "", {0, 0}, Color(0.9f, 0.2f, 0.55f, 0.37f), 0);
+    std::array<uint8_t, 4> px{};
+    eng.AddPhaseHook(FramePhase::Render,
+                     [&](float) { glReadPixels(108, 192, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, px.data()); });
+    UiFactory::Rect(veil)->Stretch();
+    eng.Tick(1.0f / 60.0f);
+    const std::array<uint8_t, 4> large = px;
+    UiFactory::Rect(veil)->Place({0.5f, 0.5f}, {0, 0}, {20, 20});
+    eng.Tick(1.0f / 60.0f);
+    EXPECT_EQ(px, large);
+    EXPECT_NE(large[1], 179) << "the veil is drawn";
 }
 
 }  // namespace uitest
