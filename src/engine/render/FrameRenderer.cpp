@@ -72,7 +72,28 @@ Lists Collect(Camera& cam, const RenderContext& ctx) {
     return l;
 }
 
-PixelRect ScreenRect(const Bounds& b, const Matrix4x4& viewProjection, const PixelRect& vp);
+// The screen rectangle a renderer's bounds may touch through the camera.
+PixelRect ScreenRect(const Bounds& b, const Matrix4x4& viewProjection, const PixelRect& vp) {
+    Vector2 lo(INFINITY), hi(-INFINITY);
+    for (int i = 0; i < 8; ++i) {
+        const Vector3 corner = b.center + b.extents * Vector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+        const Vector4 clip = viewProjection * Vector4(corner, 1);
+        if (clip.w <= 1e-6f) return vp;  // reaches behind the camera
+        const Vector2 ndc = Vector2(clip) / clip.w;
+        lo = glm::min(lo, ndc);
+        hi = glm::max(hi, ndc);
+    }
+    // Two pixels of margin for rounding and the rasteriser's edge rules.
+    const float w = static_cast<float>(vp.width), h = static_cast<float>(vp.height);
+    const float x0 = std::max(std::floor(static_cast<float>(vp.x) + (lo.x * 0.5f + 0.5f) * w) - 2, float(vp.x));
+    const float y0 = std::max(std::floor(static_cast<float>(vp.y) + (lo.y * 0.5f + 0.5f) * h) - 2, float(vp.y));
+    const float x1 =
+        std::min(std::ceil(static_cast<float>(vp.x) + (hi.x * 0.5f + 0.5f) * w) + 2, float(vp.x + vp.width));
+    const float y1 =
+        std::min(std::ceil(static_cast<float>(vp.y) + (hi.y * 0.5f + 0.5f) * h) + 2, float(vp.y + vp.height));
+    if (x1 <= x0 || y1 <= y0) return {};
+    return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
+}
 
 void DrawItems(const std::vector<Item>& items, size_t from, size_t to, const RenderContext& ctx) {
     // A renderer may enable or disable others while drawing: check each is still listed.
@@ -83,7 +104,7 @@ void DrawItems(const std::vector<Item>& items, size_t from, size_t to, const Ren
     };
     // Within a clip on the screen, a renderer whose bounds fall outside it would draw nothing.
     const bool cull = Graphics::ScreenClipActive();
-    const Matrix4x4 vpm = ctx.projection * ctx.view;
+    const Matrix4x4 vpm = cull ? ctx.projection * ctx.view : Matrix4x4(1.0f);
     const PixelRect vp = cull ? ctx.camera->PixelRectOnTarget() : PixelRect{};
     for (size_t i = from; i < to && i < items.size(); ++i) {
         Renderer* r = items[i].r;
@@ -228,29 +249,6 @@ bool CoversScreen(const std::vector<Camera*>& cams, int width, int height) {
                c->PixelRectOnTarget() == PixelRect{0, 0, width, height};
     }
     return false;
-}
-
-// The screen rectangle a renderer's bounds may touch through the camera.
-PixelRect ScreenRect(const Bounds& b, const Matrix4x4& viewProjection, const PixelRect& vp) {
-    Vector2 lo(INFINITY), hi(-INFINITY);
-    for (int i = 0; i < 8; ++i) {
-        const Vector3 corner = b.center + b.extents * Vector3(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-        const Vector4 clip = viewProjection * Vector4(corner, 1);
-        if (clip.w <= 1e-6f) return vp;  // reaches behind the camera
-        const Vector2 ndc = Vector2(clip) / clip.w;
-        lo = glm::min(lo, ndc);
-        hi = glm::max(hi, ndc);
-    }
-    // Two pixels of margin for rounding and the rasteriser's edge rules.
-    const float w = static_cast<float>(vp.width), h = static_cast<float>(vp.height);
-    const float x0 = std::max(std::floor(static_cast<float>(vp.x) + (lo.x * 0.5f + 0.5f) * w) - 2, float(vp.x));
-    const float y0 = std::max(std::floor(static_cast<float>(vp.y) + (lo.y * 0.5f + 0.5f) * h) - 2, float(vp.y));
-    const float x1 =
-        std::min(std::ceil(static_cast<float>(vp.x) + (hi.x * 0.5f + 0.5f) * w) + 2, float(vp.x + vp.width));
-    const float y1 =
-        std::min(std::ceil(static_cast<float>(vp.y) + (hi.y * 0.5f + 0.5f) * h) + 2, float(vp.y + vp.height));
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
 }
 
 RenderContext ContextOf(Camera& cam) {

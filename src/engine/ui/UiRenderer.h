@@ -3,7 +3,8 @@
 // in canvas sorting order. Within a canvas, graphics are drawn as if in
 // hierarchy order, regrouped by UiBatcher where nothing overlaps, and go
 // through the sprite batch, so each run of one texture (the shared UI atlas
-// for text and plain shapes, or one sprite) is one draw call; a RectMask2D
+// for text and plain shapes, or one sprite) is one draw call; a plain colour
+// over a large area (a dim) is drawn without reading a texture; a RectMask2D
 // becomes a scissor rectangle.
 #include <cstdint>
 
