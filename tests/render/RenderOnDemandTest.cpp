@@ -82,6 +82,15 @@ protected:
         }
         return FrameRenderer::FramesDrawn() - start;
     }
+    // Paints magenta over `r` of the screen behind the frame renderer's back.
+    static void SpoilScreen(const PixelRect& r) {
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(r.x, r.y, r.width, r.height);
+        glClearColor(1, 0, 1, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glDisable(GL_SCISSOR_TEST);
+    }
     std::unique_ptr<Engine> eng;
     BorrowedPlatform* borrowed = nullptr;
     Camera* cam = nullptr;
@@ -313,12 +322,7 @@ TEST_F(RenderOnDemandTest, PartialFramesDrawOnlyWhatChangedAndMatchWholeOnes) {
     // and the check, comparing with a whole frame, sees it.
     sprite->gameObject()->SetActive(true);
     Tick(1);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(0, 0, 4, 4);
-    glClearColor(1, 0, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    SpoilScreen({0, 0, 4, 4});
     const uint64_t mismatched = FrameRenderer::Partial().mismatched;
     sprite->transform()->SetPosition({0.1f, 0.1f, 0});
     Tick(1);
@@ -338,12 +342,7 @@ TEST_F(RenderOnDemandTest, ChangesFarApartAreDrawnInRectanglesOfTheirOwn) {
     high->rectTransform()->Place({1, 1}, {0, 0}, size);
     Tick(2);
     // Between the two corners, away from the sprite in the middle: no rectangle of theirs reaches it.
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(30, 1, 2, 2);
-    glClearColor(1, 0, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    glDisable(GL_SCISSOR_TEST);
+    SpoilScreen({30, 1, 2, 2});
     const auto before = FrameRenderer::Partial();
     low->SetColor(Color(0, 0, 1, 1));
     high->SetColor(Color(1, 1, 0, 1));

@@ -140,36 +140,23 @@ RendererState& R() {
     return *r;
 }
 
-Material& UiMaterial() {
-    RendererState& r = R();
-    if (!r.material) {
+Material& MaterialOf(std::shared_ptr<Material>& slot, const char* name, const char* fragment) {
+    if (!slot) {
         // Over everything the cameras drew: no depth test, both faces, alpha blended.
         const RenderState state{BlendMode::Alpha, CullMode::Off, CompareFunc::Always, false, true};
-        auto shader = Shader::Find("UI/Default");
+        auto shader = Shader::Find(name);
         if (!shader) {
-            shader = Shader::Create("UI/Default", kUiVs, kUiFs, state, RenderQueue::Overlay);
+            shader = Shader::Create(name, kUiVs, fragment, state, RenderQueue::Overlay);
             Shader::Register(shader);
         }
-        r.material = std::make_shared<Material>(shader);
-        r.material->SetName("UI/Default");
+        slot = std::make_shared<Material>(shader);
+        slot->SetName(name);
     }
-    return *r.material;
+    return *slot;
 }
 
-Material& SolidMaterial() {
-    RendererState& r = R();
-    if (!r.solid) {
-        const RenderState state{BlendMode::Alpha, CullMode::Off, CompareFunc::Always, false, true};
-        auto shader = Shader::Find("UI/Solid");
-        if (!shader) {
-            shader = Shader::Create("UI/Solid", kUiVs, kUiSolidFs, state, RenderQueue::Overlay);
-            Shader::Register(shader);
-        }
-        r.solid = std::make_shared<Material>(shader);
-        r.solid->SetName("UI/Solid");
-    }
-    return *r.solid;
-}
+Material& UiMaterial() { return MaterialOf(R().material, "UI/Default", kUiFs); }
+Material& SolidMaterial() { return MaterialOf(R().solid, "UI/Solid", kUiSolidFs); }
 
 // The atlas texture (brought up to date with the CPU atlas when bound).
 Texture* AtlasTexture() {
