@@ -310,29 +310,6 @@ struct PartKeyHash {
     }
 };
 
-void Grow(PixelRect& into, const PixelRect& r) {
-    if (r.width <= 0 || r.height <= 0) return;
-    if (into.width <= 0 || into.height <= 0) {
-        into = r;
-        return;
-    }
-    const int x0 = std::min(into.x, r.x), y0 = std::min(into.y, r.y);
-    const int x1 = std::max(into.x + into.width, r.x + r.width), y1 = std::max(into.y + into.height, r.y + r.height);
-    into = {x0, y0, x1 - x0, y1 - y0};
-}
-
-int64_t Area(const PixelRect& r) { return static_cast<int64_t>(r.width) * r.height; }
-
-PixelRect Union(const PixelRect& a, const PixelRect& b) {
-    PixelRect u = a;
-    Grow(u, b);
-    return u;
-}
-
-bool Meet(const PixelRect& a, const PixelRect& b) {
-    return a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
-}
-
 // A few rectangles around what changed, so that changes far apart (a brush and a
 // button across the screen) do not redraw everything between them. Rectangles that
 // meet, or whose union costs little more than the two, are joined; past the limit,
@@ -344,10 +321,10 @@ public:
 
     void Clear() { rects_.clear(); }
     void Add(PixelRect r) {
-        if (r.width <= 0 || r.height <= 0) return;
+        if (r.Empty()) return;
         for (;;) {
             const auto other = std::find_if(rects_.begin(), rects_.end(), [&](const PixelRect& o) {
-                return Meet(o, r) || Area(Union(o, r)) <= Area(o) + Area(r) + kJoinSlack;
+                return !Intersect(o, r).Empty() || Union(o, r).Area() <= o.Area() + r.Area() + kJoinSlack;
             });
             if (other == rects_.end()) break;
             r = Union(*other, r);
@@ -359,7 +336,7 @@ public:
         int64_t best = INT64_MAX;
         for (size_t i = 0; i < rects_.size(); ++i)
             for (size_t j = i + 1; j < rects_.size(); ++j) {
-                const int64_t added = Area(Union(rects_[i], rects_[j])) - Area(rects_[i]) - Area(rects_[j]);
+                const int64_t added = Union(rects_[i], rects_[j]).Area() - rects_[i].Area() - rects_[j].Area();
                 if (added < best) best = added, bi = i, bj = j;
             }
         const PixelRect u = Union(rects_[bi], rects_[bj]);
@@ -370,11 +347,8 @@ public:
     // Within the screen, empty ones dropped.
     std::vector<PixelRect> OnScreen(int width, int height) const {
         std::vector<PixelRect> out;
-        for (const PixelRect& r : rects_) {
-            const int x0 = std::max(r.x, 0), y0 = std::max(r.y, 0);
-            const int x1 = std::min(r.x + r.width, width), y1 = std::min(r.y + r.height, height);
-            if (x1 > x0 && y1 > y0) out.push_back({x0, y0, x1 - x0, y1 - y0});
-        }
+        for (const PixelRect& r : rects_)
+            if (const PixelRect in = Intersect(r, {0, 0, width, height}); !in.Empty()) out.push_back(in);
         return out;
     }
 
@@ -495,7 +469,7 @@ void CheckPartialFrame(int width, int height, const std::vector<PixelRect>& rect
         for (int x = 0; x < width; ++x) {
             const size_t i = (static_cast<size_t>(y) * width + x) * 4;
             if (std::equal(&part[i], &part[i] + 4, &whole[i])) continue;
-            Grow(wrong, {x, y, 1, 1});
+            wrong = Union(wrong, {x, y, 1, 1});
         }
     if (wrong.width == 0) return;
     if (++p.stats.mismatched <= 5) {
@@ -587,7 +561,7 @@ void FrameRenderer::RenderFrame(int width, int height, uint64_t frame) {
     std::swap(p.last, p.now);
     p.valid = Graphics::DeviceAvailable();
     int64_t area = 0;
-    for (const PixelRect& r : rects) area += Area(r);
+    for (const PixelRect& r : rects) area += r.Area();
     // Nearly all of the screen: one pass over all of it costs less.
     const bool partial = told && area * 10 < static_cast<int64_t>(width) * height * 9;
     if (partial && rects.empty()) {

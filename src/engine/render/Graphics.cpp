@@ -15,6 +15,20 @@
 
 namespace engine {
 
+PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+PixelRect Union(const PixelRect& a, const PixelRect& b) {
+    if (b.Empty()) return a;
+    if (a.Empty()) return b;
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.width, b.x + b.width), y1 = std::max(a.y + a.height, b.y + b.height);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 namespace {
 
 bool deviceAvailable = false;
@@ -35,12 +49,6 @@ bool scissorOn = false;
 PixelRect scissor;
 bool screenClipOn = false;
 PixelRect screenClip;
-
-PixelRect Intersect(const PixelRect& a, const PixelRect& b) {
-    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
-    const int x1 = std::min(a.x + a.width, b.x + b.width), y1 = std::min(a.y + a.height, b.y + b.height);
-    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-}
 
 // The scissor the device should have: the caller's, within the screen's clip when drawing on the screen.
 void ApplyScissor(bool forClear = false) {
@@ -312,11 +320,7 @@ void Graphics::SetScreenClip(const PixelRect* r) {
 
 bool Graphics::ScreenClipActive() { return screenClipOn && !ActiveRenderTarget(); }
 
-bool Graphics::ClippedAway(const PixelRect& r) {
-    if (!ScreenClipActive()) return false;
-    const PixelRect in = Intersect(r, screenClip);
-    return in.width <= 0 || in.height <= 0;
-}
+bool Graphics::ClippedAway(const PixelRect& r) { return ScreenClipActive() && Intersect(r, screenClip).Empty(); }
 
 void Graphics::Clear(bool clearDepth, bool clearColor, const Color& color, float depth) {
     if (!deviceAvailable || (!clearDepth && !clearColor)) return;

@@ -27,7 +27,13 @@ class Texture;
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;
     bool operator==(const PixelRect&) const = default;
+    bool Empty() const { return width <= 0 || height <= 0; }
+    int64_t Area() const { return Empty() ? 0 : static_cast<int64_t>(width) * height; }
 };
+// The pixels in both (empty when they do not meet).
+PixelRect Intersect(const PixelRect& a, const PixelRect& b);
+// The smallest rectangle holding both; an empty one adds nothing.
+PixelRect Union(const PixelRect& a, const PixelRect& b);
 
 class Graphics {
 public:

@@ -112,7 +112,8 @@ struct Prepared {
     PixelRect clip;
     size_t first, count;  // range in the vertex pool, three vertices per triangle
     const Graphic* graphic = nullptr;
-    bool solid = false;  // plain colour over a large area: drawn without reading the texture
+    bool solid = false;    // plain colour over a large area: drawn without reading the texture
+    PixelRect onScreen{};  // the pixels it may touch
 };
 
 // A canvas ready to draw: its graphics in hierarchy order and the order they are drawn in.
@@ -169,6 +170,12 @@ PixelRect ToPixels(const Rect& r) {
     const int x0 = static_cast<int>(std::floor(r.xMin())), y0 = static_cast<int>(std::floor(r.yMin()));
     const int x1 = static_cast<int>(std::ceil(r.xMax())), y1 = static_cast<int>(std::ceil(r.yMax()));
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// The pixels a graphic covers, with a pixel of margin for the rasteriser's rounding at the edges.
+PixelRect Around(const Rect& b) {
+    const PixelRect p = ToPixels(b);
+    return {p.x - 1, p.y - 1, p.width + 2, p.height + 2};
 }
 
 void PrepareCanvas(Canvas& canvas, CanvasBatch& b) {
@@ -234,6 +241,7 @@ void PrepareCanvas(Canvas& canvas, CanvasBatch& b) {
         const int keyId = static_cast<int>(key - r.keys.begin());
         if (key == r.keys.end()) r.keys.push_back(p);
         b.entries.push_back({keyId, bounds});
+        p.onScreen = Around(bounds);
         b.prepared.push_back(p);
         r.stats.vertices += static_cast<int>(mesh.vertices.size());
     }
@@ -246,19 +254,13 @@ void PrepareCanvas(Canvas& canvas, CanvasBatch& b) {
     r.stats.prepareSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
 }
 
-// The pixels a graphic covers, with a pixel of margin for the rasteriser's rounding at the edges.
-PixelRect Around(const Rect& b) {
-    const PixelRect p = ToPixels(b);
-    return {p.x - 1, p.y - 1, p.width + 2, p.height + 2};
-}
-
 void DrawCanvas(const CanvasBatch& b, Material& material, Material& solid) {
     bool scissorOn = false;
     PixelRect scissor;
     for (int idx : b.order) {
-        // Within a clip on the screen, what lies outside it would draw nothing.
-        if (Graphics::ClippedAway(Around(b.entries[static_cast<size_t>(idx)].bounds))) continue;
         const Prepared& p = b.prepared[static_cast<size_t>(idx)];
+        // Within a clip on the screen, what lies outside it would draw nothing.
+        if (Graphics::ClippedAway(p.onScreen)) continue;
         if (p.clipped && (!scissorOn || !(p.clip == scissor))) {
             Graphics::SetScissor(&p.clip);
             scissor = p.clip;
@@ -310,7 +312,7 @@ bool ListParts(std::vector<DrawnPart>& out) {
                 for (float f : {v.position.x, v.position.y, v.uv.x, v.uv.y}) h = Renderer::Mix(h, f);
                 h = Renderer::Mix(h, v.color);
             }
-            out.push_back({p.graphic, nullptr, h, Around(b.entries[i].bounds)});
+            out.push_back({p.graphic, nullptr, h, p.onScreen});
         }
     }
     return true;
