@@ -39,5 +39,12 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # Libraries the binary links (libgles2 among them) come from dpkg-shlibdeps; the GL driver it loads at
 # run time (EGL and the software rasteriser for headless runs) is named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libegl-mesa0, libgl1-mesa-dri")
+# FFmpeg's libraries are loaded while a clip plays, so dpkg-shlibdeps cannot see them either.
+set(ffmpeg_packages "")
+foreach(lib avformat avcodec swscale avutil)
+  string(REGEX MATCH "^[0-9]+" major "${FFMPEG_lib${lib}_VERSION}")
+  list(APPEND ffmpeg_packages "lib${lib}${major}")
+endforeach()
+list(JOIN ffmpeg_packages ", " ffmpeg_packages)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl1, libegl-mesa0, libgl1-mesa-dri, ${ffmpeg_packages}")
 include(CPack)

@@ -1,4 +1,10 @@
+#include <dlfcn.h>
 #include <gtest/gtest.h>
+
+extern "C" {
+#include <libavcodec/version_major.h>
+#include <libavutil/macros.h>
+}
 
 #include <filesystem>
 
@@ -66,6 +72,36 @@ TEST_F(NativeAdViewTest, TheBuiltClipDecodesIntoFramesThatChange) {
     ASSERT_TRUE(probed.NextFrame(again));
     EXPECT_EQ(again, first);
     std::filesystem::remove(misnamed);
+}
+
+TEST_F(NativeAdViewTest, TheCodecLibrariesAreLoadedOnlyWhileAClipIsOpen) {
+    const auto loaded = [] {
+        void* h = dlopen("libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR), RTLD_NOW | RTLD_NOLOAD);
+        if (h) dlclose(h);
+        return h != nullptr;
+    };
+    // The view's placeholder opened a clip when it was built.
+    view->nativeAdVideoPlayer->StopVideo();
+    ASSERT_FALSE(loaded());
+    const std::string clip = engine::Paths::Join(engine::Paths::AssetRoot(), "video/promo_bowl.mp4");
+    std::vector<uint8_t> first, again;
+    {
+        engine::VideoDecoder a, b;
+        ASSERT_TRUE(a.Open(clip)) << a.Error();
+        ASSERT_TRUE(b.Open(clip)) << b.Error();
+        EXPECT_TRUE(loaded());
+        a.Close();
+        // Still in use by the other.
+        ASSERT_TRUE(b.NextFrame(first));
+        EXPECT_FALSE(engine::VideoDecoder().Open("/nonexistent.mp4"));
+        EXPECT_TRUE(loaded());
+    }
+    EXPECT_FALSE(loaded());
+    // Loaded afresh, it decodes the same.
+    engine::VideoDecoder c;
+    ASSERT_TRUE(c.Open(clip)) << c.Error();
+    ASSERT_TRUE(c.NextFrame(again));
+    EXPECT_EQ(again, first);
 }
 
 TEST_F(NativeAdViewTest, PlaceholderPlaysUntilANativeAdvertArrivesAndItsButtonsOpenThePage) {

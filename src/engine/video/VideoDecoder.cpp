@@ -7,30 +7,129 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <dlfcn.h>
+
 #include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <string>
 
 namespace engine {
 
 namespace {
 
+// FFmpeg's libraries bring some ninety more with them (every codec, muxer and
+// network protocol the system's build has), about 20 MB resident, for a clip
+// the home screen shows now and then. They are loaded while a clip is open and
+// let go when the last one closes, so the lathe never carries them.
+#define SPINDLE_FFMPEG_FUNCTIONS(X)  \
+    X(av_find_input_format)          \
+    X(avformat_open_input)           \
+    X(avformat_find_stream_info)     \
+    X(avformat_close_input)          \
+    X(av_find_best_stream)           \
+    X(av_read_frame)                 \
+    X(av_seek_frame)                 \
+    X(avcodec_alloc_context3)        \
+    X(avcodec_parameters_to_context) \
+    X(avcodec_open2)                 \
+    X(avcodec_free_context)          \
+    X(avcodec_flush_buffers)         \
+    X(avcodec_send_packet)           \
+    X(avcodec_receive_frame)         \
+    X(av_packet_alloc)               \
+    X(av_packet_free)                \
+    X(av_packet_unref)               \
+    X(av_frame_alloc)                \
+    X(av_frame_free)                 \
+    X(av_frame_unref)                \
+    X(sws_getContext)                \
+    X(sws_scale)                     \
+    X(sws_freeContext)
+
+class Codecs {
+public:
+#define SPINDLE_FFMPEG_POINTER(name) decltype(&::name) name = nullptr;
+    SPINDLE_FFMPEG_FUNCTIONS(SPINDLE_FFMPEG_POINTER)
+#undef SPINDLE_FFMPEG_POINTER
+
+    // The loaded libraries, shared by every open clip; nullptr (with `error`) when they cannot be loaded.
+    static std::shared_ptr<const Codecs> Acquire(std::string& error) {
+        static std::mutex mutex;
+        static std::weak_ptr<const Codecs> current;
+        const std::lock_guard lock(mutex);
+        if (auto held = current.lock()) return held;
+        auto codecs = std::shared_ptr<Codecs>(new Codecs);
+        if (!codecs->Load(error)) return nullptr;
+        current = codecs;
+        return codecs;
+    }
+
+    ~Codecs() {
+        for (int i = kLibraries - 1; i >= 0; --i)
+            if (handles_[i]) dlclose(handles_[i]);
+    }
+
+private:
+    Codecs() = default;
+
+    bool Load(std::string& error) {
+        for (int i = 0; i < kLibraries; ++i) {
+            handles_[i] = dlopen(kNames[i], RTLD_NOW | RTLD_LOCAL);
+            if (!handles_[i]) {
+                const char* why = dlerror();
+                error = std::string("cannot load ") + kNames[i] + (why ? std::string(": ") + why : "");
+                return false;
+            }
+        }
+#define SPINDLE_FFMPEG_RESOLVE(name)                                   \
+    name = reinterpret_cast<decltype(name)>(Find(#name));              \
+    if (!name) {                                                       \
+        error = std::string("no ") + #name + " in FFmpeg's libraries"; \
+        return false;                                                  \
+    }
+        SPINDLE_FFMPEG_FUNCTIONS(SPINDLE_FFMPEG_RESOLVE)
+#undef SPINDLE_FFMPEG_RESOLVE
+        return true;
+    }
+
+    void* Find(const char* name) const {
+        for (void* h : handles_)
+            if (void* f = dlsym(h, name)) return f;
+        return nullptr;
+    }
+
+    // The versions the game was built against: their functions' signatures are the headers'.
+    static constexpr int kLibraries = 4;
+    static constexpr const char* kNames[kLibraries] = {
+        "libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR),
+        "libavcodec.so." AV_STRINGIFY(LIBAVCODEC_VERSION_MAJOR),
+        "libavformat.so." AV_STRINGIFY(LIBAVFORMAT_VERSION_MAJOR),
+        "libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR),
+    };
+    void* handles_[kLibraries] = {};
+};
+
+#undef SPINDLE_FFMPEG_FUNCTIONS
+
 // The demuxer a file's extension names, so opening it does not run every
 // demuxer's probe (each probe brings its code into memory); nullptr: probe.
-const AVInputFormat* FormatByExtension(const std::string& path) {
+const AVInputFormat* FormatByExtension(const Codecs& ff, const std::string& path) {
     std::string ext = std::filesystem::path(path).extension().string();
     if (ext.empty()) return nullptr;
     ext.erase(0, 1);  // the dot
     for (char& c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (ext == "mp4" || ext == "m4v" || ext == "mov") return av_find_input_format("mp4");
-    if (ext == "webm" || ext == "mkv") return av_find_input_format("matroska");
+    if (ext == "mp4" || ext == "m4v" || ext == "mov") return ff.av_find_input_format("mp4");
+    if (ext == "webm" || ext == "mkv") return ff.av_find_input_format("matroska");
     return nullptr;
 }
 
 }  // namespace
 
 struct VideoDecoder::Impl {
+    // First, so the libraries outlive everything below that they free.
+    std::shared_ptr<const Codecs> ff;
     AVFormatContext* format = nullptr;
     AVCodecContext* codec = nullptr;
     SwsContext* scale = nullptr;
@@ -41,11 +140,12 @@ struct VideoDecoder::Impl {
     std::vector<uint8_t> topDown;
 
     ~Impl() {
-        sws_freeContext(scale);
-        av_frame_free(&frame);
-        av_packet_free(&packet);
-        avcodec_free_context(&codec);
-        avformat_close_input(&format);
+        if (!ff) return;
+        ff->sws_freeContext(scale);
+        ff->av_frame_free(&frame);
+        ff->av_packet_free(&packet);
+        ff->avcodec_free_context(&codec);
+        ff->avformat_close_input(&format);
     }
 };
 
@@ -67,26 +167,30 @@ bool VideoDecoder::Open(const std::string& path) {
         error_ = path + ": " + what;
         return false;
     };
+    std::string why;
+    impl->ff = Codecs::Acquire(why);
+    if (!impl->ff) return fail(why.c_str());
+    const Codecs& ff = *impl->ff;
     // A file whose contents do not match its extension is probed after all.
-    const AVInputFormat* named = FormatByExtension(path);
-    if (avformat_open_input(&impl->format, path.c_str(), named, nullptr) < 0 &&
-        (!named || avformat_open_input(&impl->format, path.c_str(), nullptr, nullptr) < 0))
+    const AVInputFormat* named = FormatByExtension(ff, path);
+    if (ff.avformat_open_input(&impl->format, path.c_str(), named, nullptr) < 0 &&
+        (!named || ff.avformat_open_input(&impl->format, path.c_str(), nullptr, nullptr) < 0))
         return fail("cannot open");
-    if (avformat_find_stream_info(impl->format, nullptr) < 0) return fail("no stream information");
+    if (ff.avformat_find_stream_info(impl->format, nullptr) < 0) return fail("no stream information");
     const AVCodec* decoder = nullptr;
-    impl->stream = av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    impl->stream = ff.av_find_best_stream(impl->format, AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
     if (impl->stream < 0 || !decoder) return fail("no video stream");
     AVStream* st = impl->format->streams[impl->stream];
-    impl->codec = avcodec_alloc_context3(decoder);
-    if (!impl->codec || avcodec_parameters_to_context(impl->codec, st->codecpar) < 0) return fail("bad parameters");
-    if (avcodec_open2(impl->codec, decoder, nullptr) < 0) return fail("cannot open the decoder");
+    impl->codec = ff.avcodec_alloc_context3(decoder);
+    if (!impl->codec || ff.avcodec_parameters_to_context(impl->codec, st->codecpar) < 0) return fail("bad parameters");
+    if (ff.avcodec_open2(impl->codec, decoder, nullptr) < 0) return fail("cannot open the decoder");
     // A clip larger than a phone screen is refused rather than decoded.
     if (impl->codec->width <= 0 || impl->codec->height <= 0 || impl->codec->width > 4096 || impl->codec->height > 4096)
         return fail("unsupported frame size");
-    impl->scale = sws_getContext(impl->codec->width, impl->codec->height, impl->codec->pix_fmt, impl->codec->width,
-                                 impl->codec->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    impl->frame = av_frame_alloc();
-    impl->packet = av_packet_alloc();
+    impl->scale = ff.sws_getContext(impl->codec->width, impl->codec->height, impl->codec->pix_fmt, impl->codec->width,
+                                    impl->codec->height, AV_PIX_FMT_RGBA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+    impl->frame = ff.av_frame_alloc();
+    impl->packet = ff.av_packet_alloc();
     if (!impl->scale || !impl->frame || !impl->packet) return fail("out of memory");
     width_ = impl->codec->width;
     height_ = impl->codec->height;
@@ -99,8 +203,9 @@ bool VideoDecoder::Open(const std::string& path) {
 
 bool VideoDecoder::Rewind() {
     if (!impl_) return false;
-    if (av_seek_frame(impl_->format, impl_->stream, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
-    avcodec_flush_buffers(impl_->codec);
+    const Codecs& ff = *impl_->ff;
+    if (ff.av_seek_frame(impl_->format, impl_->stream, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
+    ff.avcodec_flush_buffers(impl_->codec);
     impl_->draining = false;
     return true;
 }
@@ -108,30 +213,31 @@ bool VideoDecoder::Rewind() {
 bool VideoDecoder::NextFrame(std::vector<uint8_t>& rgba) {
     if (!impl_) return false;
     Impl& d = *impl_;
+    const Codecs& ff = *d.ff;
     while (true) {
-        const int got = avcodec_receive_frame(d.codec, d.frame);
+        const int got = ff.avcodec_receive_frame(d.codec, d.frame);
         if (got == 0) break;
         if (got == AVERROR_EOF) return false;
         if (got != AVERROR(EAGAIN)) return false;
         if (d.draining) return false;
         // The decoder wants more input.
         int read;
-        while ((read = av_read_frame(d.format, d.packet)) >= 0 && d.packet->stream_index != d.stream)
-            av_packet_unref(d.packet);
+        while ((read = ff.av_read_frame(d.format, d.packet)) >= 0 && d.packet->stream_index != d.stream)
+            ff.av_packet_unref(d.packet);
         if (read < 0) {
             d.draining = true;
-            avcodec_send_packet(d.codec, nullptr);
+            ff.avcodec_send_packet(d.codec, nullptr);
         } else {
-            avcodec_send_packet(d.codec, d.packet);
-            av_packet_unref(d.packet);
+            ff.avcodec_send_packet(d.codec, d.packet);
+            ff.av_packet_unref(d.packet);
         }
     }
     const size_t stride = static_cast<size_t>(width_) * 4;
     d.topDown.resize(stride * height_);
     uint8_t* dst[4] = {d.topDown.data(), nullptr, nullptr, nullptr};
     int dstStride[4] = {static_cast<int>(stride), 0, 0, 0};
-    sws_scale(d.scale, d.frame->data, d.frame->linesize, 0, height_, dst, dstStride);
-    av_frame_unref(d.frame);
+    ff.sws_scale(d.scale, d.frame->data, d.frame->linesize, 0, height_, dst, dstStride);
+    ff.av_frame_unref(d.frame);
     rgba.resize(d.topDown.size());
     for (int y = 0; y < height_; ++y)
         std::memcpy(rgba.data() + stride * (height_ - 1 - y), d.topDown.data() + stride * y, stride);

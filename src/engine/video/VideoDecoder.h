@@ -1,6 +1,7 @@
 #pragma once
 // Decodes a video file frame by frame into RGBA pixels (FFmpeg's libavformat,
-// libavcodec and libswscale). Rows come bottom first, as textures take them.
+// libavcodec and libswscale, loaded while any decoder has a clip open). Rows
+// come bottom first, as textures take them.
 #include <cstdint>
 #include <memory>
 #include <string>
