@@ -39,9 +39,7 @@ UiAtlas::UiAtlas() { Clear(kStartSize, kStartSize); }
 void UiAtlas::Clear(int w, int h) {
     width_ = w;
     height_ = h;
-    pixels_.assign(static_cast<size_t>(w) * h * 4, 0);
-    // Transparent white, so filtering at glyph edges never darkens towards black.
-    for (size_t i = 0; i < pixels_.size(); i += 4) pixels_[i] = pixels_[i + 1] = pixels_[i + 2] = 255;
+    alpha_.assign(static_cast<size_t>(w) * h, 0);
     shelfX_ = shelfY_ = shelfH_ = 0;
     dirtyY0_ = 0;
     dirtyY1_ = h - 1;
@@ -59,12 +57,11 @@ void UiAtlas::Reset() {
 bool UiAtlas::Grow() {
     if (width_ >= kMaxSize) return false;
     const int w = width_ * 2, h = height_ * 2;
-    std::vector<uint8_t> bigger(static_cast<size_t>(w) * h * 4, 0);
-    for (size_t i = 0; i < bigger.size(); i += 4) bigger[i] = bigger[i + 1] = bigger[i + 2] = 255;
+    std::vector<uint8_t> bigger(static_cast<size_t>(w) * h, 0);
     for (int y = 0; y < height_; ++y)
-        std::memcpy(&bigger[static_cast<size_t>(y) * w * 4], &pixels_[static_cast<size_t>(y) * width_ * 4],
-                    static_cast<size_t>(width_) * 4);
-    pixels_ = std::move(bigger);
+        std::memcpy(&bigger[static_cast<size_t>(y) * w], &alpha_[static_cast<size_t>(y) * width_],
+                    static_cast<size_t>(width_));
+    alpha_ = std::move(bigger);
     width_ = w;
     height_ = h;
     dirtyY0_ = 0;
@@ -99,15 +96,21 @@ std::optional<AtlasRegion> UiAtlas::Allocate(int w, int h) {
 void UiAtlas::WriteAlpha(const AtlasRegion& r, const uint8_t* rows, int stride) {
     for (int i = 0; i < r.h; ++i) {
         const int y = r.y + r.h - 1 - i;  // top row first in, GL rows bottom first
-        uint8_t* dst = &pixels_[(static_cast<size_t>(y) * width_ + r.x) * 4];
-        const uint8_t* src = rows + static_cast<size_t>(i) * stride;
-        for (int x = 0; x < r.w; ++x) {
-            dst[x * 4 + 0] = dst[x * 4 + 1] = dst[x * 4 + 2] = 255;
-            dst[x * 4 + 3] = src[x];
-        }
+        std::memcpy(&alpha_[static_cast<size_t>(y) * width_ + r.x], rows + static_cast<size_t>(i) * stride,
+                    static_cast<size_t>(r.w));
     }
     dirtyY0_ = std::min(dirtyY0_, r.y);
     dirtyY1_ = std::max(dirtyY1_, r.y + r.h - 1);
+}
+
+void UiAtlas::RgbaRows(int y0, int y1, std::vector<uint8_t>& rgba) const {
+    y0 = std::max(y0, 0);
+    y1 = std::min(y1, height_ - 1);
+    const size_t first = static_cast<size_t>(y0) * width_,
+                 count = y1 >= y0 ? static_cast<size_t>(y1 - y0 + 1) * width_ : 0;
+    // Transparent white, so filtering at glyph edges never darkens towards black.
+    rgba.assign(count * 4, 255);
+    for (size_t i = 0; i < count; ++i) rgba[i * 4 + 3] = alpha_[first + i];
 }
 
 bool UiAtlas::TakeDirtyRows(int& y0, int& y1) {

@@ -43,8 +43,10 @@ public:
 
     int Width() const { return width_; }
     int Height() const { return height_; }
-    // RGBA8, rows bottom first (GL order).
-    const std::vector<uint8_t>& Pixels() const { return pixels_; }
+    // Rows y0..y1 as RGBA8 (white with each texel's coverage as alpha), rows
+    // bottom first (GL order), into `rgba`. Only coverage is kept: a quarter
+    // of the bytes the texture has on the device.
+    void RgbaRows(int y0, int y1, std::vector<uint8_t>& rgba) const;
     // Bumps whenever uvs of existing regions change.
     uint64_t Generation() const { return generation_; }
     // Bumps whenever existing regions are dropped.
@@ -83,7 +85,7 @@ private:
     void Rasterise(Shape& s);
 
     int width_ = 0, height_ = 0;
-    std::vector<uint8_t> pixels_;
+    std::vector<uint8_t> alpha_;  // one byte a texel, rows bottom first
     int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
     AtlasRegion white_;
     uint64_t generation_ = 1, epoch_ = 1;

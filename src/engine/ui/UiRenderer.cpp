@@ -58,9 +58,9 @@ void main() {
 }
 )";
 
-// The atlas on the device, uploaded straight from the atlas's own pixels (no
-// second copy on the CPU): whole when new, grown or on a new context, else
-// only the rows that changed.
+// The atlas on the device, made white with the atlas's coverage as alpha as
+// it is uploaded (no RGBA copy kept on the CPU): whole when new, grown or on
+// a new context, else only the rows that changed.
 class AtlasOnDevice final : public Texture {
 public:
     AtlasOnDevice() : Texture(0, 0) {
@@ -88,13 +88,15 @@ public:
         if (!whole && !rows && !samplerDirty_) return tex_;
         glBindTexture(GL_TEXTURE_2D, tex_);
         glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        std::vector<uint8_t> rgba;
         if (whole) {
             width_ = a.Width();
             height_ = a.Height();
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, a.Pixels().data());
+            a.RgbaRows(0, height_ - 1, rgba);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, width_, height_, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         } else if (rows) {
-            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, width_, y1 - y0 + 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                            a.Pixels().data() + static_cast<size_t>(y0) * width_ * 4);
+            a.RgbaRows(y0, y1, rgba);
+            glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, width_, y1 - y0 + 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
         }
         if (samplerDirty_) ApplySampler(false);
         return tex_;
