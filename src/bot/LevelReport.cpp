@@ -112,6 +112,8 @@ std::string LevelReport::ToJsonLine() const {
     j["rss_kb"] = rssKb;
     j["heap_kb"] = heapKb;
     j["live_textures"] = liveTextures;
+    j["play_rss_kb"] = playRssKb;
+    j["play_heap_kb"] = playHeapKb;
     return j.dump();
 }
 

@@ -49,9 +49,13 @@ struct LevelReport {
     FrameTimes wall;        // the whole frame, presenting included
     FrameTimes processCpu;  // CPU of every thread of the process (the rasteriser's too)
     double processCpuMeanMs = 0;
-    long rssKb = -1;
+    long rssKb = -1;  // as the level is left (the next scene just loaded)
     long heapKb = -1;
     int liveTextures = -1;
+    // In the play scene once its results are up (the last attempt's): the
+    // lathe's working set, away from any scene's loading.
+    long playRssKb = -1;
+    long playHeapKb = -1;
 
     // Counts one frame in `stage`.
     void AddFrame(const std::string& stage, double processCpuMs = 0);

@@ -443,6 +443,8 @@ engine::Routine PlayerBot::Results(int index, bool& replayed) {
         level_->accuracyPercent = Utility::AccuracyPercent(e->Accuracy());
     }
     Screenshot("results");
+    level_->playRssKb = ResidentKb();
+    level_->playHeapKb = HeapInUseKb();
     ResultsAction action = ActionFor(index + options_.firstAction);
     if (action == ResultsAction::Replay && level_->replays > 0) action = ResultsAction::Claim;
     const bool won = p->winPanel && p->winPanel->ActiveInHierarchy();
