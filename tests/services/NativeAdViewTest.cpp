@@ -80,9 +80,14 @@ TEST_F(NativeAdViewTest, TheCodecLibrariesAreLoadedOnlyWhileAClipIsOpen) {
         if (h) dlclose(h);
         return h != nullptr;
     };
+#if defined(SPINDLE_KEEP_LOADED_LIBRARIES)
+    constexpr bool unloads = false;  // the leak checker's builds keep them
+#else
+    constexpr bool unloads = true;
+#endif
     // The view's placeholder opened a clip when it was built.
     view->nativeAdVideoPlayer->StopVideo();
-    ASSERT_FALSE(loaded());
+    if (unloads) { ASSERT_FALSE(loaded()); }
     const std::string clip = engine::Paths::Join(engine::Paths::AssetRoot(), "video/promo_bowl.mp4");
     std::vector<uint8_t> first, again;
     {
@@ -96,7 +101,7 @@ TEST_F(NativeAdViewTest, TheCodecLibrariesAreLoadedOnlyWhileAClipIsOpen) {
         EXPECT_FALSE(engine::VideoDecoder().Open("/nonexistent.mp4"));
         EXPECT_TRUE(loaded());
     }
-    EXPECT_FALSE(loaded());
+    if (unloads) { EXPECT_FALSE(loaded()); }
     // Loaded afresh, it decodes the same.
     engine::VideoDecoder c;
     ASSERT_TRUE(c.Open(clip)) << c.Error();

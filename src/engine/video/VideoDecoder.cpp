@@ -76,7 +76,7 @@ private:
 
     bool Load(std::string& error) {
         for (int i = 0; i < kLibraries; ++i) {
-            handles_[i] = dlopen(kNames[i], RTLD_NOW | RTLD_LOCAL);
+            handles_[i] = dlopen(kNames[i], kLoadFlags);
             if (!handles_[i]) {
                 const char* why = dlerror();
                 error = std::string("cannot load ") + kNames[i] + (why ? std::string(": ") + why : "");
@@ -100,6 +100,11 @@ private:
         return nullptr;
     }
 
+#if defined(SPINDLE_KEEP_LOADED_LIBRARIES)
+    static constexpr int kLoadFlags = RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE;
+#else
+    static constexpr int kLoadFlags = RTLD_NOW | RTLD_LOCAL;
+#endif
     // The versions the game was built against: their functions' signatures are the headers'.
     static constexpr int kLibraries = 4;
     static constexpr const char* kNames[kLibraries] = {
