@@ -355,6 +355,9 @@ engine::Routine PlayerBot::LeaveLevel() {
         std::function<bool()> written = [&texture] { return std::filesystem::exists(texture); };
         co_await WaitUntil(written, 600, nullptr);
     }
+    // The scene left goes over the frame that loads the next one, some of it
+    // only by that frame's end: a frame on, the memory figures are the new scene's.
+    co_await engine::NextFrame();
 }
 
 engine::Routine PlayerBot::FinishRun() {
