@@ -47,11 +47,16 @@ std::vector<uint8_t> Dilate(const std::vector<uint8_t>& src, int w, int h, int r
 }  // namespace
 
 std::shared_ptr<Font> Font::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    // Read at its size: the font keeps the whole file, and a vector grown as
+    // bytes arrive would hold up to twice that.
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
     if (!in) return nullptr;
+    const std::streamoff size = in.tellg();
+    if (size <= 0) return nullptr;
     std::shared_ptr<Font> f(new Font());
-    f->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (f->data_.empty()) return nullptr;
+    f->data_.resize(static_cast<size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(f->data_.data()), size)) return nullptr;
     const int offset = stbtt_GetFontOffsetForIndex(f->data_.data(), 0);
     if (offset < 0) return nullptr;
     auto info = std::make_shared<stbtt_fontinfo>();
