@@ -9,6 +9,7 @@ extern "C" {
 #include <filesystem>
 
 #include "AdsFixture.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
@@ -85,8 +86,12 @@ TEST_F(NativeAdViewTest, TheCodecLibrariesAreLoadedOnlyWhileAClipIsOpen) {
 #else
     constexpr bool unloads = true;
 #endif
-    // The view's placeholder opened a clip when it was built.
+    // The view's placeholder played a clip when it was built; stopped, its
+    // player keeps the libraries for the next one until the player goes.
     view->nativeAdVideoPlayer->StopVideo();
+    EXPECT_TRUE(loaded());
+    engine::DestroyImmediate(view->gameObject());
+    view = nullptr;
     if (unloads) { ASSERT_FALSE(loaded()); }
     const std::string clip = engine::Paths::Join(engine::Paths::AssetRoot(), "video/promo_bowl.mp4");
     std::vector<uint8_t> first, again;

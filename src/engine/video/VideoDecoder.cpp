@@ -154,6 +154,11 @@ struct VideoDecoder::Impl {
     }
 };
 
+std::shared_ptr<const void> VideoDecoder::HoldLibraries() {
+    std::string why;
+    return Codecs::Acquire(why);
+}
+
 VideoDecoder::VideoDecoder() = default;
 VideoDecoder::~VideoDecoder() = default;
 

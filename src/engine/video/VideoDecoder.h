@@ -30,6 +30,10 @@ public:
     // Back to the first frame.
     bool Rewind();
 
+    // Keeps FFmpeg's libraries loaded while the handle lives (otherwise they
+    // come and go with the open clips); empty when they cannot be loaded.
+    static std::shared_ptr<const void> HoldLibraries();
+
 private:
     struct Impl;
     std::unique_ptr<Impl> impl_;

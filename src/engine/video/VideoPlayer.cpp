@@ -20,6 +20,7 @@ bool VideoPlayer::Play(const std::string& path) {
         return false;
     }
     path_ = path;
+    if (!libraries_) libraries_ = VideoDecoder::HoldLibraries();
     if (!texture_ || texture_->Width() != decoder_.Width() || texture_->Height() != decoder_.Height()) {
         texture_ = std::make_shared<Texture2D>(decoder_.Width(), decoder_.Height());
         texture_->SetWrapMode(TextureWrapMode::Clamp);

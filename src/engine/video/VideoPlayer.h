@@ -33,6 +33,10 @@ public:
 
 private:
     bool ShowNextFrame();
+    // A clip stopped is often started again soon (a view hidden under a
+    // panel and shown again): loading the libraries costs tens of
+    // milliseconds, so they stay until the player goes.
+    std::shared_ptr<const void> libraries_;
     VideoDecoder decoder_;
     std::shared_ptr<Texture2D> texture_;
     std::shared_ptr<Sprite> sprite_;
